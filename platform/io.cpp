@@ -1,0 +1,284 @@
+#include "io.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr int END_OF_TEXT = 26;
+
+bool exists(const std::string &path) {
+    struct stat st;
+    return ::stat(path.empty() ? "." : path.c_str(), &st) == 0;
+}
+
+bool is_directory(std::FILE *file) {
+    struct stat st;
+    return ::fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool same_letters(const std::string &a, const std::string &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upcase(a[i]) != upcase(b[i])) return false;
+    return true;
+}
+
+std::string join(const std::string &dir, const std::string &name) {
+    if (dir.empty()) return name;
+    if (dir.back() == '/') return dir + name;
+    return dir + "/" + name;
+}
+
+// The entry of dir that is name letter case aside; the exact name first, then
+// the first match in sorted order, so the choice does not depend on the disk.
+std::string match_entry(const std::string &dir, const std::string &name) {
+    std::string exact = join(dir, name);
+    if (exists(exact)) return exact;
+    DIR *d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return std::string();
+    std::vector<std::string> found;
+    while (struct dirent *e = ::readdir(d)) {
+        std::string entry = e->d_name;
+        if (entry != "." && entry != ".." && same_letters(entry, name)) found.push_back(entry);
+    }
+    ::closedir(d);
+    if (found.empty()) return std::string();
+    std::sort(found.begin(), found.end());
+    return join(dir, found.front());
+}
+
+// Split into the folder part (with its trailing slash, or empty) and the last component.
+void split_last(const std::string &name, std::string &dir, std::string &last) {
+    size_t slash = name.rfind('/');
+    if (slash == std::string::npos) {
+        dir.clear();
+        last = name;
+    } else {
+        dir = name.substr(0, slash + 1);
+        last = name.substr(slash + 1);
+    }
+}
+
+void check_console(bool ok) {
+    if (!ok) io_failure(std::string("cannot write to the console: ") + std::strerror(errno));
+}
+
+}  // namespace
+
+[[noreturn]] void io_failure(std::string_view what) {
+    std::fprintf(stderr, "I/O error: %.*s\n", static_cast<int>(what.size()), what.data());
+    std::fflush(stderr);
+    std::_Exit(IO_FAILURE_STATUS);
+}
+
+// ---- console -------------------------------------------------------------
+
+void con_write(std::string_view text) {
+    check_console(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    check_console(std::fflush(stdout) == 0);
+}
+
+void con_writeln(std::string_view text) {
+    check_console(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    check_console(std::fputc('\n', stdout) != EOF);
+    check_console(std::fflush(stdout) == 0);
+}
+
+std::string con_readln() {
+    std::string line;
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    if (c == EOF && std::ferror(stdin)) io_failure("cannot read the console");
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+// ---- file names ----------------------------------------------------------
+
+std::string resolve_existing(const std::string &name) {
+    if (name.empty()) return std::string();
+    if (exists(name)) return name;
+    std::string path = name[0] == '/' ? "/" : "";
+    size_t pos = path.size();
+    while (pos <= name.size()) {
+        size_t slash = name.find('/', pos);
+        if (slash == std::string::npos) slash = name.size();
+        std::string part = name.substr(pos, slash - pos);
+        pos = slash + 1;
+        if (part.empty() || part == "." || part == "..") {
+            if (!part.empty()) path = join(path, part);
+            continue;
+        }
+        path = match_entry(path, part);
+        if (path.empty()) return std::string();
+    }
+    if (!name.empty() && name.back() == '/') path += '/';
+    return path;
+}
+
+std::string resolve_create(const std::string &name) {
+    std::string dir, last;
+    split_last(name, dir, last);
+    if (!dir.empty()) {
+        std::string real_dir = resolve_existing(dir);
+        if (!real_dir.empty()) dir = real_dir;
+    }
+    if (last.empty()) return name;
+    std::string existing = match_entry(dir, last);
+    return existing.empty() ? join(dir, last) : existing;
+}
+
+bool same_file(const std::string &a, const std::string &b) {
+    std::string ra = resolve_existing(a), rb = resolve_existing(b);
+    if (ra.empty() || rb.empty()) return false;
+    struct stat sa, sb;
+    if (::stat(ra.c_str(), &sa) != 0 || ::stat(rb.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// ---- text files ----------------------------------------------------------
+
+TextFile::~TextFile() {
+    if (file_) std::fclose(file_);
+}
+
+bool TextFile::open_read(const std::string &name) {
+    close();
+    std::string path = resolve_existing(name);
+    if (path.empty()) return false;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ && is_directory(file_)) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    writing_ = false;
+    ended_ = false;
+    name_ = name;
+    return file_ != nullptr;
+}
+
+bool TextFile::create(const std::string &name) {
+    close();
+    file_ = std::fopen(resolve_create(name).c_str(), "wb");
+    writing_ = true;
+    ended_ = false;
+    name_ = name;
+    if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+    return file_ != nullptr;
+}
+
+int TextFile::get() {
+    int c = std::getc(file_);
+    if (c == EOF && std::ferror(file_)) io_failure("cannot read " + name_);
+    return c;
+}
+
+int TextFile::peek() {
+    int c = get();
+    if (c != EOF) std::ungetc(c, file_);
+    return c;
+}
+
+bool TextFile::eof() {
+    if (!file_ || ended_) return true;
+    int c = peek();
+    if (c == END_OF_TEXT) ended_ = true;
+    return c == EOF || ended_;
+}
+
+std::string TextFile::read_line(int cap) {
+    std::string line;
+    if (eof()) return line;
+    for (;;) {
+        int c = get();
+        if (c == EOF || c == '\n') break;
+        if (c == END_OF_TEXT) {
+            ended_ = true;
+            break;
+        }
+        if (c == '\r') {
+            if (peek() == '\n') get();
+            break;
+        }
+        if (static_cast<int>(line.size()) < cap) line.push_back(static_cast<char>(c));
+    }
+    return line;
+}
+
+void TextFile::write(std::string_view text) {
+    if (!file_ || std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+        io_failure("cannot write " + name_ + (file_ ? std::string(": ") + std::strerror(errno) : ""));
+}
+
+void TextFile::writeln(std::string_view text) {
+    write(text);
+    write("\r\n");
+}
+
+bool TextFile::close() {
+    if (!file_) return true;
+    std::FILE *f = file_;
+    file_ = nullptr;
+    // What is still buffered is a write like any other: losing it ends the run.
+    if (writing_ && std::fflush(f) != 0) {
+        std::string why = std::strerror(errno);
+        std::fclose(f);
+        io_failure("cannot write " + name_ + ": " + why);
+    }
+    return std::fclose(f) == 0;
+}
+
+// ---- binary files --------------------------------------------------------
+
+bool BinaryFile::open_read(const std::string &name) {
+    close();
+    std::string path = resolve_existing(name);
+    if (path.empty()) return false;
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    if (is_directory(f)) {
+        std::fclose(f);
+        return false;
+    }
+    uint8_t chunk[1 << 16];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes_.insert(bytes_.end(), chunk, chunk + n);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) io_failure("cannot read " + name);
+    open_ = true;
+    pos_ = 0;
+    return true;
+}
+
+bool BinaryFile::read_byte(uint8_t &byte) {
+    if (eof()) return false;
+    byte = bytes_[pos_++];
+    return true;
+}
+
+bool BinaryFile::set_position(uint64_t pos) {
+    if (!open_ || pos > bytes_.size()) return false;
+    pos_ = pos;
+    return true;
+}
+
+bool BinaryFile::reset() { return set_position(0); }
+
+bool BinaryFile::close() {
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+    pos_ = 0;
+    open_ = false;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,109 @@
+// Console, text files and binary files, as the old single-tasking disk
+// operating system offered them to its programs.
+//
+// - Input lines end at CR, CR LF or a lone LF; the character 26 ends a text.
+//   A line longer than the reader's capacity is cut and the rest of it skipped.
+// - Output lines end with CR LF.
+// - File names are looked up letter-case blind, one path component at a time
+//   (an exact match first), because the programs upper-case every name.
+// - Opening, creating and closing report success; every other failed read or
+//   write (console or file) ends the run at once: one line on standard error
+//   and exit status 1.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "short_string.h"
+
+namespace platform {
+
+// Exit status of a run ended by a failed read or write.
+constexpr int IO_FAILURE_STATUS = 1;
+
+// One line on standard error, then exit with IO_FAILURE_STATUS.
+[[noreturn]] void io_failure(std::string_view what);
+
+// ---- console -------------------------------------------------------------
+
+void con_write(std::string_view text);  // no line break
+void con_writeln(std::string_view text = std::string_view());  // text and a line break ("\n")
+// One line from standard input, without its line end, cut to capacity.
+// At the end of standard input the answer is an empty line.
+std::string con_readln();
+
+// ---- file names ----------------------------------------------------------
+
+// The path of the existing file that name means, letter case ignored in each
+// component (an exact match first). Empty when there is none.
+std::string resolve_existing(const std::string &name);
+// The path to create for name: an existing file matching case-insensitively
+// is replaced; otherwise the name as given (its directories resolved).
+std::string resolve_create(const std::string &name);
+// Whether two names resolve to the same existing file (device and inode).
+bool same_file(const std::string &a, const std::string &b);
+
+// ---- text files ----------------------------------------------------------
+
+class TextFile {
+public:
+    TextFile() = default;
+    TextFile(const TextFile &) = delete;
+    TextFile &operator=(const TextFile &) = delete;
+    ~TextFile();
+
+    bool open_read(const std::string &name);  // false: cannot open
+    bool create(const std::string &name);     // false: cannot create
+    bool is_open() const { return file_ != nullptr; }
+
+    // True when no more line can be read: the end of the file, or a character 26.
+    bool eof();
+    // Reads the next line (without its end) into text, at most cap characters;
+    // the rest of a longer line is skipped. At the end of the text: empty line.
+    std::string read_line(int cap = 255);
+    template <int CAP>
+    void read_line(ShortString<CAP> &line) { line.assign(read_line(CAP)); }
+
+    void write(std::string_view text);
+    void write(char c) { write(std::string_view(&c, 1)); }
+    void writeln(std::string_view text = std::string_view());  // text, CR, LF
+
+    // Closes the file; false when closing failed. A closed file may be closed again.
+    bool close();
+
+private:
+    int peek();
+    int get();
+
+    std::FILE *file_ = nullptr;
+    bool writing_ = false;
+    bool ended_ = false;  // character 26 seen
+    std::string name_;
+};
+
+// ---- binary files --------------------------------------------------------
+
+// A file of bytes, read byte by byte with a position that can be queried and set.
+class BinaryFile {
+public:
+    bool open_read(const std::string &name);  // false: cannot open
+    bool is_open() const { return open_; }
+    bool eof() const { return pos_ >= bytes_.size(); }
+    // The next byte; at the end of the file the result is false and nothing moves.
+    bool read_byte(uint8_t &byte);
+    uint64_t position() const { return pos_; }
+    bool set_position(uint64_t pos);  // false: behind the end
+    bool reset();                     // back to the beginning; false when not open
+    uint64_t size() const { return bytes_.size(); }
+    bool close();
+
+private:
+    std::vector<uint8_t> bytes_;
+    uint64_t pos_ = 0;
+    bool open_ = false;
+};
+
+}  // namespace platform

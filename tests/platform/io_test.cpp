@@ -1,0 +1,195 @@
+#include "io.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using platform::BinaryFile;
+using platform::TextFile;
+
+namespace {
+
+// A fresh folder to work in, removed afterwards.
+class Scratch : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("platform-test-" + std::to_string(getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string &name) const { return (dir_ / name).string(); }
+    void put(const std::string &name, const std::string &bytes) const {
+        fs::create_directories((dir_ / name).parent_path());
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::string get(const std::string &name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::vector<std::string> lines_of(const std::string &bytes, int cap = 255) {
+        put("lines.txt", bytes);
+        TextFile f;
+        EXPECT_TRUE(f.open_read(path("lines.txt")));
+        std::vector<std::string> lines;
+        while (!f.eof()) lines.push_back(f.read_line(cap));
+        EXPECT_TRUE(f.close());
+        return lines;
+    }
+
+    fs::path dir_;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(Scratch, LinesEndAtCrCrLfOrLf) {
+    EXPECT_EQ((Lines{"a", "b", "c", "d"}), lines_of("a\rb\r\nc\nd"));
+    EXPECT_EQ((Lines{"a", "", "b"}), lines_of("a\n\nb\r\n"));
+    EXPECT_EQ((Lines{"a", ""}), lines_of("a\r\r\n"));
+    EXPECT_EQ((Lines{"x\ty "}), lines_of("x\ty \r\n"));
+    EXPECT_EQ((Lines{}), lines_of(""));
+}
+
+TEST_F(Scratch, Character26EndsTheText) {
+    EXPECT_EQ((Lines{"a", "b"}), lines_of("a\r\nb\x1a" "c\r\nd\r\n"));
+    EXPECT_EQ((Lines{"a"}), lines_of("a\r\n\x1a\r\nmore\r\n"));
+    EXPECT_EQ((Lines{}), lines_of("\x1a" "text"));
+}
+
+TEST_F(Scratch, OverlongLineIsCutAndItsRestSkipped) {
+    std::string long_line(300, 'x');
+    Lines lines = lines_of(long_line + "\r\nnext\r\n", 255);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(std::string(255, 'x'), lines[0]);
+    EXPECT_EQ("next", lines[1]);
+
+    put("cut.txt", "abcdefgh\n");
+    TextFile f;
+    ASSERT_TRUE(f.open_read(path("cut.txt")));
+    platform::ShortString<5> line;
+    f.read_line(line);
+    EXPECT_EQ("abcde", line);
+    EXPECT_TRUE(f.eof());
+}
+
+TEST_F(Scratch, WritesCrLfLineEnds) {
+    TextFile f;
+    ASSERT_TRUE(f.create(path("out.txt")));
+    f.write("\tMOVWF");
+    f.write('\t');
+    f.writeln("3");
+    f.writeln();
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ("\tMOVWF\t3\r\n\r\n", get("out.txt"));
+}
+
+TEST_F(Scratch, OpensNamesLetterCaseBlind) {
+    put("Dir/File.Asm", "found\n");
+    put("prog.asm", "flat\n");
+    TextFile f;
+    ASSERT_TRUE(f.open_read(path("DIR/FILE.ASM")));
+    EXPECT_EQ("found", f.read_line());
+    ASSERT_TRUE(f.open_read(path("PROG.ASM")));
+    EXPECT_EQ("flat", f.read_line());
+    EXPECT_FALSE(f.open_read(path("DIR/OTHER.ASM")));
+    EXPECT_FALSE(f.open_read(path("DIR")));  // a folder is no text file
+}
+
+TEST_F(Scratch, ExactNameWinsOverOtherCase) {
+    put("prog.asm", "lower\n");
+    put("PROG.ASM", "upper\n");
+    TextFile f;
+    ASSERT_TRUE(f.open_read(path("PROG.ASM")));
+    EXPECT_EQ("upper", f.read_line());
+    ASSERT_TRUE(f.open_read(path("prog.asm")));
+    EXPECT_EQ("lower", f.read_line());
+}
+
+TEST_F(Scratch, CreateReplacesTheFileOfOtherCase) {
+    put("Src/Prog.Out", "old contents\n");
+    TextFile f;
+    ASSERT_TRUE(f.create(path("SRC/PROG.OUT")));
+    f.writeln("new");
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ("new\r\n", get("Src/Prog.Out"));
+    EXPECT_FALSE(fs::exists(dir_ / "SRC"));
+
+    ASSERT_TRUE(f.create(path("Src/NEW.OUT")));  // no match: the name as given
+    ASSERT_TRUE(f.close());
+    EXPECT_TRUE(fs::exists(dir_ / "Src/NEW.OUT"));
+    EXPECT_FALSE(f.create(path("NOWHERE/X.OUT")));
+}
+
+TEST_F(Scratch, SameFileSeesThroughNamesAndCase) {
+    put("prog.asm", "x\n");
+    EXPECT_TRUE(platform::same_file(path("PROG.ASM"), path("./prog.asm")));
+    EXPECT_FALSE(platform::same_file(path("PROG.ASM"), path("PROG.OUT")));
+}
+
+TEST_F(Scratch, BinaryFileReadsBytesAndMoves) {
+    put("Image.Bin", std::string("\x01\x0f\xff", 3));
+    BinaryFile b;
+    ASSERT_TRUE(b.open_read(path("IMAGE.BIN")));
+    uint8_t byte = 0;
+    ASSERT_TRUE(b.read_byte(byte));
+    EXPECT_EQ(0x01, byte);
+    EXPECT_EQ(1u, b.position());
+    ASSERT_TRUE(b.set_position(2));
+    ASSERT_TRUE(b.read_byte(byte));
+    EXPECT_EQ(0xff, byte);
+    EXPECT_TRUE(b.eof());
+    EXPECT_FALSE(b.read_byte(byte));
+    EXPECT_FALSE(b.set_position(4));
+    ASSERT_TRUE(b.reset());
+    ASSERT_TRUE(b.read_byte(byte));
+    EXPECT_EQ(0x01, byte);
+    EXPECT_TRUE(b.close());
+    EXPECT_FALSE(b.open_read(path("MISSING.BIN")));
+}
+
+TEST(FailedWrites, FileWriteToAFullDeviceEndsTheRun) {
+    EXPECT_EXIT(
+        {
+            TextFile f;
+            if (!f.create("/dev/full")) std::exit(0);
+            for (int i = 0; i < 100000; ++i) f.writeln("a line that fills the buffer");
+            f.close();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(platform::IO_FAILURE_STATUS), "cannot write /dev/full");
+}
+
+TEST(FailedWrites, ShortFileWriteFailsAtClose) {
+    EXPECT_EXIT(
+        {
+            TextFile f;
+            if (!f.create("/dev/full")) std::exit(0);
+            f.writeln("short");
+            f.close();
+            std::exit(0);
+        },
+        testing::ExitedWithCode(platform::IO_FAILURE_STATUS), "cannot write /dev/full");
+}
+
+TEST(FailedWrites, ConsoleWriteToAFullDeviceEndsTheRun) {
+    EXPECT_EXIT(
+        {
+            if (!std::freopen("/dev/full", "w", stdout)) std::exit(0);
+            platform::con_writeln("banner");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(platform::IO_FAILURE_STATUS), "cannot write to the console");
+}
+
+}  // namespace
