@@ -2,7 +2,7 @@
 # Installs, on Debian, what building and testing need and is not there yet.
 set -euo pipefail
 need=()
-for pkg in cmake g++ make libgtest-dev gputils; do
+for pkg in cmake g++ make libgtest-dev gputils python3; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 [ ${#need[@]} -eq 0 ] && exit 0
