@@ -1,0 +1,214 @@
+// Skip, jump, call and conditional instruction forms: a VASK condition word
+// becomes a bit test and skip on the status register (register 3).
+#include <string>
+
+#include "vask.h"
+
+namespace vask {
+
+namespace {
+
+// The mark written where a condition word is refused.
+const char *const UNKNOWN_MARK = "?????";
+
+// Condition words and what each form writes for them (nullptr: refused).
+//   word     - the condition word behind the comma
+//   jump     - skip line of JUMP and CALL (jumps over them when false)
+//   skip     - skip line of SKIP (skips the next instruction when true)
+//   bit      - status bit tested by JUMP, CALL, SKIP, INC and DEC
+//   inc_dec  - whether INC and DEC take the word (they always test with BTFSC)
+//   on_zero  - whether DECSKIP, INCSKIP, DS and IS take the word
+//   bit_test - the mnemonic of TESTSKIP and TS
+struct Condition {
+    const char *word;
+    const char *jump;
+    const char *skip;
+    const char *bit;
+    bool inc_dec;
+    bool on_zero;
+    const char *bit_test;
+};
+
+const Condition CONDITIONS[] = {
+    {"CC", "BTFSS", "BTFSC", "0", false, false, nullptr},
+    {"CS", "BTFSC", "BTFSS", "0", true, false, nullptr},
+    {"DC", "BTFSS", "BTFSC", "1", false, false, nullptr},
+    {"DS", "BTFSC", "BTFSS", "1", true, false, nullptr},
+    {"ZC", "BTFSS", "BTFSC", "2", false, false, nullptr},
+    {"ZS", "BTFSC", "BTFSS", "2", true, true, nullptr},
+    {"EQ", nullptr, nullptr, nullptr, false, true, nullptr},
+    {"BC", nullptr, nullptr, nullptr, false, false, "BTFSC"},
+    {"BS", nullptr, nullptr, nullptr, false, false, "BTFSS"},
+};
+static_assert(sizeof(CONDITIONS) / sizeof(CONDITIONS[0]) == 9, "nine condition words");
+
+const Condition *find_condition(const String32 &word) {
+    for (const Condition &c : CONDITIONS)
+        if (word == c.word) return &c;
+    return nullptr;
+}
+
+// The skip line for the condition word in SYMBOL, as JUMP, CALL (jump true)
+// or SKIP (jump false) want it; a refused word gives the mark and error 41.
+void write_status_skip(bool jump) {
+    const Condition *c = find_condition(ST.SYMBOL);
+    const char *mnemonic = c == nullptr ? nullptr : (jump ? c->jump : c->skip);
+    std::string bit;
+    if (mnemonic == nullptr) {
+        REPORT_ERROR(41);
+        mnemonic = UNKNOWN_MARK;
+        bit = ST.SYMBOL.str();
+    } else {
+        bit = c->bit;
+    }
+    OUT("\t");
+    OUT(mnemonic);
+    OUT("\t3,");
+    OUT(bit);
+}
+
+// Register operand with an optional ",destination": "\tREG[,DEST]".
+void register_and_destination() {
+    REPLACE_REG(ST.OPERAND);
+    OUT("\t");
+    OUT(ST.OPERAND.view());
+    if (SKIP_COMMA()) {
+        GETOPERAND(false);
+        REPLACE_REG(ST.OPERAND);
+        OUT(",");
+        OUT(ST.OPERAND.view());
+    }
+}
+
+}  // namespace
+
+void JUMP_CALL_FORM(const char *mnemonic) {
+    if (SKIP_COMMA()) {
+        GET_SYMBOL();
+        write_status_skip(true);
+        OUT_LN();
+        GETOPERAND(true);
+    } else {
+        GETOPERAND(false);
+    }
+    REPLACE_ADDR(ST.OPERAND);
+    OUT("\t");
+    OUT(mnemonic);
+    OUT("\t");
+    OUT(ST.OPERAND.view());
+}
+
+void SKIP_FORM(const char *) {
+    EXPECT_COMMA();
+    GET_SYMBOL();
+    write_status_skip(false);
+}
+
+void BIT_TEST_FORM(const char *) {
+    if (!SKIP_COMMA()) {
+        REPORT_ERROR(42);
+        return;
+    }
+    GET_SYMBOL();
+    GETOPERAND(true);
+    const Condition *c = find_condition(ST.SYMBOL);
+    const char *mnemonic = c == nullptr ? nullptr : c->bit_test;
+    if (mnemonic == nullptr) {
+        REPORT_ERROR(41);
+        mnemonic = UNKNOWN_MARK;
+    }
+    OUT("\t");
+    OUT(mnemonic);
+    int at = ST.OPERAND.find(":#");
+    if (at != 0) {
+        ST.SAVED_OPERAND = ST.OPERAND.copy(1, at - 1);
+        ST.OPERAND = ST.OPERAND.copy(at + 2, ST.OPERAND.length());
+    } else {
+        REPORT_ERROR(41);
+        ST.SAVED_OPERAND.clear();
+    }
+    REPLACE_REG(ST.SAVED_OPERAND);
+    REPLACE_BIT(ST.OPERAND);
+    OUT("\t");
+    OUT(ST.SAVED_OPERAND.view());
+    OUT(",");
+    OUT(ST.OPERAND.view());
+}
+
+void SKIP_ON_ZERO_FORM(const char *) {
+    EXPECT_COMMA();
+    GET_SYMBOL();
+    const Condition *c = find_condition(ST.SYMBOL);
+    if (c == nullptr || !c->on_zero) REPORT_ERROR(41);
+    GETOPERAND(true);
+    register_and_destination();
+}
+
+void INC_DEC_FORM(const char *mnemonic) {
+    if (SKIP_COMMA()) {
+        GET_SYMBOL();
+        const Condition *c = find_condition(ST.SYMBOL);
+        std::string bit;
+        if (c != nullptr && c->inc_dec) {
+            bit = c->bit;
+        } else {
+            REPORT_ERROR(41);
+            bit = ST.SYMBOL.str();
+        }
+        OUT("\tBTFSC\t3,");
+        OUT(bit);
+        OUT_LN();
+        GETOPERAND(true);
+    } else {
+        GETOPERAND(false);
+    }
+    OUT("\t");
+    OUT(mnemonic);
+    register_and_destination();
+}
+
+namespace {
+
+// Page-select lines: mnemonic, operand ("%" stands for the target).
+struct PageLine {
+    const char *mnemonic;
+    const char *operand;
+};
+
+const PageLine PAGE_SELECT[] = {
+    {"IF", "((%)&0x200)==0"},
+    {"BCF", "3,5"},
+    {"ELSE", nullptr},
+    {"BSF", "3,5"},
+    {"ENDIF", nullptr},
+    {"IF", "((%)&0x400)==0"},
+    {"BCF", "3,6"},
+    {"ELSE", nullptr},
+    {"BSF", "3,6"},
+    {"ENDIF", nullptr},
+    {"CALL", "%"},
+};
+static_assert(sizeof(PAGE_SELECT) / sizeof(PAGE_SELECT[0]) == 11, "ten page-select lines and the call");
+
+}  // namespace
+
+void PAGECALL_FORM(const char *) {
+    GETOPERAND(true);
+    REPLACE_ADDR(ST.OPERAND);
+    const std::string target = ST.OPERAND.str();
+    bool first = true;
+    for (const PageLine &line : PAGE_SELECT) {
+        if (!first) OUT_LN();
+        first = false;
+        OUT("\t");
+        OUT(line.mnemonic);
+        if (line.operand == nullptr) continue;
+        std::string operand = line.operand;
+        size_t at = operand.find('%');
+        if (at != std::string::npos) operand.replace(at, 1, target);
+        OUT("\t");
+        OUT(operand);
+    }
+}
+
+}  // namespace vask

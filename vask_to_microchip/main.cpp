@@ -1,0 +1,10 @@
+// VASK_C5X: translates a PIC16C5X VASK source into a Microchip source.
+#include <string>
+#include <vector>
+
+#include "vask.h"
+
+int main(int argc, char **argv) {
+    std::vector<std::string> params(argv + 1, argv + argc);
+    return vask::RUN_VASK_C5X(params);
+}

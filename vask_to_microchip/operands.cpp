@@ -1,0 +1,85 @@
+// Operand translation: register names become register numbers, the field
+// width prefixes that fit the operand's field are removed, and the rest is
+// rewritten as an expression.
+#include <cstring>
+
+#include "vask.h"
+
+namespace vask {
+
+namespace {
+
+// Register names: VASK operand, Microchip text.
+struct RegisterName {
+    const char *vask;
+    const char *microchip;
+};
+
+const RegisterName REGISTER_NAMES[] = {
+    {"W", "W"},
+    {"{FSR}", "0"},  // indirect access through FSR
+    {"RTCC", "1"},
+    {"PCL", "2"},
+    {"F", "3"},
+    {"STATUS", "3"},
+    {"FSR", "4"},
+    {"PORTA", "5"},
+    {"PORTB", "6"},
+    {"PORTC", "7"},
+    {"$PORTA", "5"},
+    {"$PORTB", "6"},
+    {"$PORTC", "7"},
+    {"EEDATA", "0x8"},  // PIC16C84
+    {"EEADR", "0x9"},
+    {"PCLATH", "0xA"},
+    {"INTCON", "0xB"},
+    {"ADCON0", "0x8"},  // PIC16C71
+    {"ADRES", "0x9"},
+};
+static_assert(sizeof(REGISTER_NAMES) / sizeof(REGISTER_NAMES[0]) == 19, "19 register names");
+
+// Removes prefix when the operand begins with it.
+void drop_prefix(String255 &op, const char *prefix) {
+    int n = static_cast<int>(std::strlen(prefix));
+    if (op.copy(1, n) == prefix) op.erase(1, n);
+}
+
+}  // namespace
+
+bool IS_LITERAL(const String255 &op) { return op.length() >= 2 && op.at(1) == '#'; }
+
+void REPLACE_REG(String255 &op) {
+    if (op.empty()) return;
+    for (const RegisterName &reg : REGISTER_NAMES) {
+        if (op == reg.vask) {
+            op = reg.microchip;
+            return;
+        }
+    }
+    drop_prefix(op, "5^");
+    drop_prefix(op, "7^");
+    REPLACE_EXPR(op);
+}
+
+void REPLACE_BIT(String255 &op) {
+    if (op.empty()) return;
+    drop_prefix(op, "3^");
+    REPLACE_EXPR(op);
+}
+
+void REPLACE_ADDR(String255 &op) {
+    if (op.empty()) return;
+    drop_prefix(op, "8^");
+    drop_prefix(op, "9^");
+    drop_prefix(op, "11^");
+    REPLACE_EXPR(op);
+}
+
+void REPLACE_LIT(String255 &op) {
+    if (op.empty()) return;
+    drop_prefix(op, "#");
+    drop_prefix(op, "8^");
+    REPLACE_EXPR(op);
+}
+
+}  // namespace vask

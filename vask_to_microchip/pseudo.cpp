@@ -1,0 +1,364 @@
+// Pseudo-instructions: each VASK ".NAME" becomes the Microchip directive that
+// does the same job, or stays as a comment where Microchip has none.
+#include <string>
+
+#include "vask.h"
+
+namespace vask {
+
+namespace {
+
+bool is_decimal(char c) { return c >= '0' && c <= '9'; }
+
+// The rest of the line from the first non-blank on, unchanged; the cursor
+// goes behind the line.
+void write_rest() {
+    SKIP_BLANKS();
+    for (int p = ST.CUR; p < LINE_END(); ++p) OUT(std::string(1, ST.LINE.at(p)));
+    ST.CUR = LINE_END();
+}
+
+// A title: from the first non-blank up to the comment or the end of the line,
+// between double quotes.
+void write_title() {
+    SKIP_BLANKS();
+    int start = ST.CUR;
+    SKIP_TO_END();
+    OUT("\"");
+    OUT(ST.LINE.copy(start, ST.CUR - start));
+    OUT("\"");
+}
+
+void pseudo_if() {
+    ++ST.IF_DEPTH;
+    OUT("\tIF\t");
+    ONE_OPERAND();
+}
+
+void pseudo_apc() {
+    OUT(";\tAPC\t");
+    ONE_OPERAND();
+}
+
+void pseudo_loc() {
+    OUT("\tORG\t");
+    ONE_OPERAND();
+}
+
+void pseudo_end() {
+    OUT("\tEND");
+    if (!ST.START_LABEL.empty()) {
+        OUT("\t; START: ");
+        OUT(ST.START_LABEL.view());
+    }
+    ST.END_WRITTEN = true;
+}
+
+void pseudo_ins() {
+    GETOPERAND(true);
+    String255 name = ST.OPERAND;
+    if (name.find('.') == 0) name.append(".ASM");
+    if (!ST.OPT_INSERT) {
+        OUT("\tINCLUDE\t\"");
+        OUT(name.view());
+        OUT("\"");
+        return;
+    }
+    END_PROGRESS_ROW();
+    platform::con_write("Insert " + name.str() + " ");
+    ST.PROGRESS_ROW_OPEN = true;
+    OUT(";\tINCLUDE\t\"");
+    OUT(name.view());
+    OUT("\"");
+    if (ST.INSERT_OPEN) {
+        REPORT_ERROR(115);
+    } else if (ST.INSERT_FILE.open_read(name.str())) {
+        ST.INSERT_OPEN = true;
+    } else {
+        REPORT_ERROR(104);
+    }
+}
+
+void pseudo_odd() { OUT("\tORG\t$+1-($&1)"); }
+
+void pseudo_ref() {
+    OUT(";\tREF\t");
+    write_rest();
+}
+
+// Radix table of .BASE: value, radix letter of the Microchip LIST R= option
+// (none for 2, which the Microchip side cannot take as a default).
+struct BaseEntry {
+    int value;
+    const char *letter;
+};
+
+const BaseEntry BASE_TABLE[] = {{2, nullptr}, {8, "O"}, {10, "D"}, {16, "H"}};
+
+void pseudo_base() {
+    GETOPERAND(true);
+    REPLACE_EXPR(ST.OPERAND);
+    int value = 0;
+    int error_pos = 0;
+    EVAL_NUMBER(ST.OPERAND, value, error_pos);
+    const char *letter = nullptr;
+    if (error_pos != 0) {
+        REPORT_ERROR(5);
+    } else {
+        const BaseEntry *found = nullptr;
+        for (const BaseEntry &entry : BASE_TABLE)
+            if (entry.value == value) found = &entry;
+        if (found != nullptr) {
+            ST.DEFAULT_RADIX = found->value;
+            letter = found->letter;
+        }
+        if (letter == nullptr) REPORT_ERROR(5);
+    }
+    if (letter != nullptr) {
+        OUT("\tLIST\tR=");
+        OUT(letter);
+    } else {
+        OUT(";\tBASE\t");
+        OUT(ST.OPERAND.view());
+    }
+}
+
+void pseudo_chap() {
+    SKIP_BLANKS();
+    if (AT_END()) {
+        OUT("\tPAGE");
+        return;
+    }
+    OUT("\tSUBTITL\t");
+    write_title();
+}
+
+void pseudo_data() { DATA_LIST(); }
+
+void pseudo_else() {
+    OUT("\tELSE");
+    if (ST.IF_DEPTH == 0) REPORT_ERROR(14);
+}
+
+void pseudo_even() { OUT("\tORG\t$+($&1)"); }
+
+void pseudo_list() {
+    ++ST.LIST_DEPTH;
+    OUT(";\tLIST\t");
+    GETOPERAND(true);
+    REPLACE_EXPR(ST.OPERAND);
+    OUT(ST.OPERAND.view());
+}
+
+void pseudo_page() { OUT("\tPAGE"); }
+
+void pseudo_proc() {
+    OUT(";\tPROC\t");
+    GETOPERAND(true);
+    OUT(ST.OPERAND.view());
+}
+
+void pseudo_text() { OUT(";\tTEXT"); }
+
+void pseudo_align() {
+    GETOPERAND(true);
+    REPLACE_EXPR(ST.OPERAND);
+    OUT("\tORG\t($-1+(");
+    OUT(ST.OPERAND.view());
+    OUT("))&(-(");
+    OUT(ST.OPERAND.view());
+    OUT("))");
+}
+
+void pseudo_ascii() { STRING_DATA(0); }
+void pseudo_asciz() { STRING_DATA(1); }
+void pseudo_ascize() { STRING_DATA(2); }
+void pseudo_string() { STRING_DATA(3); }
+
+void pseudo_endif() {
+    if (ST.IF_DEPTH == 0)
+        REPORT_ERROR(14);
+    else
+        --ST.IF_DEPTH;
+    OUT("\tENDIF");
+}
+
+void pseudo_macro() {
+    GETOPERAND(true);
+    OUT(ST.OPERAND.view());
+    OUT("\tMACRO\t");
+    bool first = true;
+    while (SKIP_COMMA()) {
+        GETOPERAND(false);
+        REPLACE_EXPR(ST.OPERAND);
+        if (!first) OUT(",");
+        OUT(ST.OPERAND.view());
+        first = false;
+    }
+}
+
+void pseudo_range() {
+    OUT(";\tRANGE\t");
+    write_rest();
+}
+
+void pseudo_start() {
+    OUT(";\tSTART\t");
+    GETOPERAND(true);
+    REPLACE_EXPR(ST.OPERAND);
+    OUT(ST.OPERAND.view());
+    ST.START_LABEL = ST.OPERAND;
+}
+
+void pseudo_title() {
+    OUT("\tTITLE\t");
+    write_title();
+}
+
+void pseudo_layout() {
+    EXPECT_SEPARATOR();
+    GET_SYMBOL();
+    if (ST.SYMBOL == "LENGTH") {
+        GETOPERAND(true);
+        REPLACE_EXPR(ST.OPERAND);
+        OUT("\tLIST\tN=");
+        OUT(ST.OPERAND.view());
+        return;
+    }
+    OUT(";\tLAYOUT\t");
+    OUT(ST.SYMBOL.view());
+    for (int p = ST.CUR; p < LINE_END(); ++p) OUT(std::string(1, ST.LINE.at(p)));
+    ST.CUR = LINE_END();
+}
+
+void pseudo_endlist() {
+    if (ST.LIST_DEPTH == 0)
+        REPORT_ERROR(15);
+    else
+        --ST.LIST_DEPTH;
+    OUT(";\tENDLIST");
+}
+
+void pseudo_endtext() { OUT(";\tENDTEXT"); }
+
+// Processor table of .PROCSET: VASK operand, Microchip processor name.
+struct Processor {
+    const char *vask;
+    const char *microchip;
+};
+
+const Processor PROCESSORS[] = {
+    {"C54", "16C54"}, {"C55", "16C55"}, {"C56", "16C56"},
+    {"C57", "16C57"}, {"C71", "16C71"}, {"C84", "16C84"},
+};
+static_assert(sizeof(PROCESSORS) / sizeof(PROCESSORS[0]) == 6, "six processors");
+
+void pseudo_procset() {
+    ST.SAVED_OPERAND.clear();
+    bool first = true;
+    do {
+        GETOPERAND(first);
+        first = false;
+        for (const Processor &proc : PROCESSORS) {
+            if (ST.OPERAND == proc.vask) {
+                OUT("\tLIST\tP=");
+                OUT(proc.microchip);
+                OUT_LN();
+            }
+        }
+        if (!ST.SAVED_OPERAND.empty()) ST.SAVED_OPERAND.append(',');
+        ST.SAVED_OPERAND.append(ST.OPERAND);
+    } while (SKIP_COMMA());
+    OUT(";\tPROCSET\t");
+    OUT(ST.SAVED_OPERAND.view());
+}
+
+void pseudo_endmacro() { OUT("\tENDM"); }
+
+void pseudo_exitmacro() { OUT("\tEXITM"); }
+
+void pseudo_localmacro() {
+    OUT("\tLOCAL\t");
+    write_rest();
+}
+
+void pseudo_layoutmacro() {
+    OUT(";\tLAYOUTMACRO\t");
+    write_rest();
+}
+
+// Pseudo-instructions: VASK name (behind the "."), translator.
+struct PseudoEntry {
+    const char *name;
+    void (*translate)();
+};
+
+const PseudoEntry PSEUDO_TABLE[] = {
+    {"IF", pseudo_if},
+    {"APC", pseudo_apc},
+    {"BLK", BLK_PSEUDO},
+    {"LOC", pseudo_loc},
+    {"END", pseudo_end},
+    {"INS", pseudo_ins},
+    {"ODD", pseudo_odd},
+    {"REF", pseudo_ref},
+    {"BASE", pseudo_base},
+    {"CHAP", pseudo_chap},
+    {"DATA", pseudo_data},
+    {"ELSE", pseudo_else},
+    {"EVEN", pseudo_even},
+    {"FILL", FILL_PSEUDO},
+    {"LIST", pseudo_list},
+    {"PAGE", pseudo_page},
+    {"PROC", pseudo_proc},
+    {"TEXT", pseudo_text},
+    {"ALIGN", pseudo_align},
+    {"ASCII", pseudo_ascii},
+    {"ASCIZ", pseudo_asciz},
+    {"ENDIF", pseudo_endif},
+    {"MACRO", pseudo_macro},
+    {"RANGE", pseudo_range},
+    {"START", pseudo_start},
+    {"TITLE", pseudo_title},
+    {"ASCIZE", pseudo_ascize},
+    {"STRING", pseudo_string},
+    {"LAYOUT", pseudo_layout},
+    {"ENDLIST", pseudo_endlist},
+    {"ENDTEXT", pseudo_endtext},
+    {"PROCSET", pseudo_procset},
+    {"ENDMACRO", pseudo_endmacro},
+    {"EXITMACRO", pseudo_exitmacro},
+    {"LOCALMACRO", pseudo_localmacro},
+    {"LAYOUTMACRO", pseudo_layoutmacro},
+};
+static_assert(sizeof(PSEUDO_TABLE) / sizeof(PSEUDO_TABLE[0]) == 36, "36 pseudo-instructions");
+
+}  // namespace
+
+void ONE_OPERAND() {
+    GETOPERAND(true);
+    REPLACE_EXPR(ST.OPERAND);
+    OUT(ST.OPERAND.view());
+}
+
+void TRANSLATE_PSEUDO() {
+    const int length = ST.SYMBOL.length();
+    if (length >= 2 && length <= 11) {
+        for (const PseudoEntry &entry : PSEUDO_TABLE) {
+            if (ST.SYMBOL == entry.name) {
+                entry.translate();
+                return;
+            }
+        }
+        REPORT_ERROR(13);  // a name no pseudo-instruction has
+        return;
+    }
+    if (is_decimal(LINE_AT(ST.CUR))) {
+        --ST.CUR;  // back onto the "." of the data size
+        DATA_LIST();
+        return;
+    }
+    REPORT_ERROR(13);
+}
+
+}  // namespace vask

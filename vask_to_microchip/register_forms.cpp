@@ -1,0 +1,221 @@
+// Register, move and literal instruction forms: arithmetic and logic, single
+// register operations, negation, shifts, test, clear and set, move, and the
+// return with a literal.
+#include <string>
+
+#include "vask.h"
+
+namespace vask {
+
+namespace {
+
+bool is_w(const String255 &op) { return op == "W"; }
+
+// Splits a bit operand register:#bit: the register part into SAVED_OPERAND,
+// the bit part left in OPERAND. False when there is no ":#".
+bool split_bit_operand() {
+    int at = ST.OPERAND.find(":#");
+    if (at == 0) return false;
+    ST.SAVED_OPERAND = ST.OPERAND.copy(1, at - 1);
+    ST.OPERAND = ST.OPERAND.copy(at + 2, ST.OPERAND.length());
+    return true;
+}
+
+// ",destination" when the source names one; else the register stays the destination.
+void optional_destination() {
+    if (!SKIP_COMMA()) return;
+    GETOPERAND(false);
+    REPLACE_REG(ST.OPERAND);
+    OUT(",");
+    OUT(ST.OPERAND.view());
+}
+
+// Source into SAVED_OPERAND, then the comma, then the destination into OPERAND.
+void source_and_destination() {
+    GETOPERAND(true);
+    ST.SAVED_OPERAND = ST.OPERAND;
+    EXPECT_COMMA();
+    GETOPERAND(false);
+}
+
+// TRIS destinations of MOVE: the name and its port number.
+struct TrisPort {
+    const char *name;
+    const char *port;
+};
+
+const TrisPort TRIS_PORTS[] = {{"TRISA", "5"}, {"TRISB", "6"}, {"TRISC", "7"}};
+
+}  // namespace
+
+void ARITH_FORM(const char *name) {
+    source_and_destination();
+    const std::string op = name;
+    if (is_w(ST.SAVED_OPERAND)) {
+        REPLACE_REG(ST.OPERAND);
+        OUT("\t" + op + "WF\t");
+        OUT(ST.OPERAND.view());
+    } else if (IS_LITERAL(ST.SAVED_OPERAND)) {
+        REPLACE_LIT(ST.SAVED_OPERAND);
+        OUT("\t" + op + "LW\t");
+        OUT(ST.SAVED_OPERAND.view());
+    } else {
+        REPLACE_REG(ST.SAVED_OPERAND);
+        OUT("\t" + op + "WF\t");
+        OUT(ST.SAVED_OPERAND.view());
+        OUT(",W");
+    }
+}
+
+void SINGLE_REG_FORM(const char *) {
+    GETOPERAND(true);
+    REPLACE_REG(ST.OPERAND);
+    OUT("\t");
+    OUT(ST.OPERAND.view());
+    optional_destination();
+}
+
+void NEGATE_FORM(const char *) {
+    GETOPERAND(true);
+    REPLACE_REG(ST.OPERAND);
+    String255 reg = ST.OPERAND;
+    OUT("\t");
+    OUT(reg.view());
+    OUT_LN();
+    OUT("\tINCF\t");
+    OUT(reg.view());
+    optional_destination();
+}
+
+void SHIFT_FORM(const char *mnemonic) {
+    GETOPERAND(true);
+    OUT("\tBCF\t3,0");  // a zero comes in: clear the carry first
+    OUT_LN();
+    OUT("\t");
+    OUT(mnemonic);
+    REPLACE_REG(ST.OPERAND);
+    OUT("\t");
+    OUT(ST.OPERAND.view());
+    optional_destination();
+}
+
+void TEST_FORM(const char *) {
+    GETOPERAND(true);
+    REPLACE_REG(ST.OPERAND);
+    OUT("\t");
+    OUT(ST.OPERAND.view());
+    OUT(",1");
+}
+
+namespace {
+
+// CLR and SET of a bit: BCF or BSF register,bit.
+void bit_form(const char *mnemonic) {
+    OUT("\t");
+    OUT(mnemonic);
+    REPLACE_REG(ST.SAVED_OPERAND);
+    REPLACE_BIT(ST.OPERAND);
+    OUT("\t");
+    OUT(ST.SAVED_OPERAND.view());
+    OUT(",");
+    OUT(ST.OPERAND.view());
+}
+
+}  // namespace
+
+void CLEAR_FORM(const char *) {
+    GETOPERAND(true);
+    if (split_bit_operand()) {
+        bit_form("BCF");
+        return;
+    }
+    REPLACE_REG(ST.OPERAND);
+    if (is_w(ST.OPERAND)) {
+        OUT("\tCLRW");
+    } else {
+        OUT("\tCLRF\t");
+        OUT(ST.OPERAND.view());
+    }
+}
+
+void SET_FORM(const char *) {
+    GETOPERAND(true);
+    if (split_bit_operand()) {
+        bit_form("BSF");
+        return;
+    }
+    // No Microchip instruction sets a whole register: mark the line.
+    REPLACE_REG(ST.OPERAND);
+    OUT("\t???\t");
+    OUT(ST.OPERAND.view());
+}
+
+void MOVE_FORM(const char *) {
+    source_and_destination();
+    String255 &source = ST.SAVED_OPERAND;
+    String255 &destination = ST.OPERAND;
+
+    if (is_w(destination)) {
+        if (IS_LITERAL(source)) {
+            REPLACE_LIT(source);
+            OUT("\tMOVLW\t");
+            OUT(source.view());
+        } else {
+            REPLACE_REG(source);
+            OUT("\tMOVF\t");
+            OUT(source.view());
+            OUT(",W");
+        }
+        return;
+    }
+
+    if (is_w(source)) {
+        if (destination == "OPTION") {
+            OUT("\tOPTION");
+            return;
+        }
+        for (const TrisPort &tris : TRIS_PORTS) {
+            if (destination == tris.name) {
+                OUT("\tTRIS\t");
+                OUT(tris.port);
+                return;
+            }
+        }
+        if (destination.copy(1, 5) == "TRIS^") {
+            destination.erase(1, 5);
+            REPLACE_EXPR(destination);
+            OUT("\tTRIS\t");
+            OUT(destination.view());
+            return;
+        }
+        REPLACE_REG(destination);
+        OUT("\tMOVWF\t");
+        OUT(destination.view());
+        return;
+    }
+
+    REPLACE_REG(source);
+    REPLACE_REG(destination);
+    OUT("\tMOVF\t");
+    OUT(source.view());
+    if (source == destination) {
+        OUT(",1");  // the register onto itself: a test
+    } else {
+        // No single instruction moves one register into another.
+        OUT(",W");
+        REPORT_ERROR(41);
+    }
+}
+
+void RETMOVE_FORM(const char *) {
+    source_and_destination();
+    if (is_w(ST.OPERAND) && IS_LITERAL(ST.SAVED_OPERAND)) {
+        REPLACE_LIT(ST.SAVED_OPERAND);
+        OUT("\t");
+        OUT(ST.SAVED_OPERAND.view());
+    } else {
+        REPORT_ERROR(41);
+    }
+}
+
+}  // namespace vask

@@ -1,0 +1,165 @@
+// VASK_C5X: the VASK to Microchip translator.
+//
+// The program is one module of plain procedures over one state record, ST.
+// Every routine reads and writes ST; INIT_STATE gives every field its
+// starting value, so a run (or a test) can start again from scratch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "io.h"
+#include "short_string.h"
+
+namespace vask {
+
+using platform::String255;
+using platform::String32;
+
+// The end-of-line mark that stands behind the last significant character
+// of the line being scanned.
+constexpr char EOL_MARK = '\r';
+// Local symbols one scope can hold.
+constexpr int LOCAL_TABLE_SIZE = 20;
+
+struct LocalEntry {
+    String32 name;
+    int number = 0;
+};
+
+struct VaskState {
+    // files and options (shell)
+    platform::TextFile SOURCE_FILE;
+    platform::TextFile OUTPUT_FILE;
+    platform::TextFile INSERT_FILE;
+    bool OPT_INSERT = false;
+    bool OPT_DEBUG = false;
+    bool ABORT_RUN = false;
+    bool PROGRESS_ROW_OPEN = false;
+
+    // line and scanner
+    String255 LINE;
+    int LINE_LENGTH = 0;
+    int CUR = 1;
+    char CUR_CHAR = EOL_MARK;
+    String32 SYMBOL;
+    String255 OPERAND;
+    String255 SAVED_OPERAND;
+    int SOURCE_LINES = 0;
+    int PROGRESS_COUNT = 0;
+    bool INSERT_OPEN = false;
+
+    // errors
+    bool LINE_HAS_ERROR = false;
+    int ERR_COUNT = 0;
+    String255 ERR_TEXT;
+    String255 ERR_CARET;
+
+    // local symbols
+    LocalEntry LOCAL_TABLE[LOCAL_TABLE_SIZE];
+    int LOCAL_COUNT = 0;
+    int LABEL_NUMBER = 0;
+
+    // expressions
+    int DEFAULT_RADIX = 10;
+
+    // pseudo-instructions and the end of the source
+    int IF_DEPTH = 0;
+    int LIST_DEPTH = 0;
+    String255 START_LABEL;
+    bool END_WRITTEN = false;
+};
+
+extern VaskState ST;
+
+// ---- state (vask_state.cpp) ----------------------------------------------
+// Sets every piece of state to its starting value (closing no file).
+void INIT_STATE();
+
+// ---- shell (shell.cpp) ---------------------------------------------------
+// The whole program: banner, names, translation, summary. Returns the exit status.
+int RUN_VASK_C5X(const std::vector<std::string> &params);
+void READ_COMMAND_LINE(const std::vector<std::string> &params);
+void END_PROGRESS_ROW();
+void CLOSE_INSERT();
+void CLOSE_FILES();
+void TRIM_BLANKS(String255 &s);
+void UPPER_CASE(String255 &s);
+
+// ---- scanner (scanner.cpp) -----------------------------------------------
+// The character at a 1-based position of the line, the end-of-line mark at
+// and behind the end of the significant text.
+char LINE_AT(int pos);
+// Position of the end-of-line mark.
+int LINE_END();
+void READ_LINE();
+bool IS_BLANK();
+bool AT_END();
+bool AT_COMMENT();
+bool AT_COMMA();
+void SKIP_BLANKS();
+void SKIP_TO_END();
+bool ACCEPT(char c);
+bool SKIP_COMMA();
+void EXPECT_COMMA();
+void EXPECT_SEPARATOR();
+void GET_SYMBOL();
+void GETOPERAND(bool check);
+bool IS_SYMBOL_START(char c);
+bool IS_SYMBOL_CHAR(char c);
+
+// ---- errors (errors.cpp) -------------------------------------------------
+void REPORT_ERROR(int number);
+// The message of an error number, or the number in decimal.
+std::string ERROR_MESSAGE(int number);
+
+// ---- local symbols (local_symbols.cpp) -----------------------------------
+void LOCAL_SYMBOL(String32 &name);
+
+// ---- expressions (expressions.cpp) ---------------------------------------
+void REPLACE_EXPR(String255 &text);
+void EVAL_NUMBER(const String255 &text, int &value, int &error_pos);
+
+// ---- statement driver and output (driver.cpp) ----------------------------
+void TRANSLATE_LINE();
+void FINISH_LINE();
+void OUT(std::string_view text);  // text on the open output line
+void OUT_LN();                    // ends the output line
+
+// ---- pseudo-instructions (pseudo.cpp, data_pseudo.cpp) -------------------
+void TRANSLATE_PSEUDO();
+void ONE_OPERAND();
+int GET_DATA_SIZE();
+void DATA_LIST();
+void STRING_DATA(int kind);
+void BLK_PSEUDO();
+void FILL_PSEUDO();
+
+// ---- operands (operands.cpp) ---------------------------------------------
+void REPLACE_REG(String255 &op);
+void REPLACE_BIT(String255 &op);
+void REPLACE_ADDR(String255 &op);
+void REPLACE_LIT(String255 &op);
+bool IS_LITERAL(const String255 &op);  // "#" and at least one more character
+
+// ---- instructions (dispatcher.cpp, register_forms.cpp, branch_forms.cpp) --
+void TRANSLATE_INSTR();
+
+void ARITH_FORM(const char *name);
+void SINGLE_REG_FORM(const char *unused);
+void NEGATE_FORM(const char *unused);
+void SHIFT_FORM(const char *mnemonic);
+void TEST_FORM(const char *unused);
+void CLEAR_FORM(const char *unused);
+void SET_FORM(const char *unused);
+void MOVE_FORM(const char *unused);
+void RETMOVE_FORM(const char *unused);
+
+void JUMP_CALL_FORM(const char *mnemonic);
+void SKIP_FORM(const char *unused);
+void BIT_TEST_FORM(const char *unused);
+void SKIP_ON_ZERO_FORM(const char *unused);
+void INC_DEC_FORM(const char *mnemonic);
+void PAGECALL_FORM(const char *unused);
+
+}  // namespace vask
