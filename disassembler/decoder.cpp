@@ -1,0 +1,289 @@
+// DIS_C5X instruction decoder: one instruction word becomes one VASK
+// statement (mnemonic, size suffix, condition, operands), or a data word.
+#include "dis.h"
+
+namespace dis {
+
+namespace {
+
+// How the statement of a decode entry is built.
+enum class Form {
+    REG_DEST,     // register with destination: ADD.8 W,V_0A / ADD.8 V_0A,W
+    LITERAL,      // MOVE.8 #I_3F,W
+    BIT,          // CLR.8 PORTA:#B_03
+    BIT_TEST,     // TESTSKIP.8,BS V_10:#B_07
+    CALL,         // CALL A_23
+    CLEAR_REG,    // CLR.8 V_0A
+    CLEAR_W,      // CLR.8 W
+    NO_OPERAND,   // NOP, CLRWDT, SLEEP
+    REG_OPT_W,    // INC.8 V_0A / INC.8 V_0A,W
+    REG_SKIP,     // DECSKIP.8,ZS V_0C
+    JUMP,         // JUMP A_01FF and an end marker behind it
+    MOVE_REG,     // MOVE.8 V_0A,W / MOVE.8 V_0A,V_0A
+    W_TO_SPECIAL, // MOVE.6 W,OPTION / MOVE.4 W,TRISA
+    DATA,         // .16 16'41 ; A
+};
+
+// Word fields (bit 11 on the left):
+//   register with destination  |opcode 6    |d|f f f f f|
+//   bit                        |op4    |b b b|f f f f f|
+//   literal, CALL              |op4    |k k k k k k k k|
+//   GOTO                       |op3  |k k k k k k k k k|
+struct DecodeEntry {
+    uint16_t mask;
+    uint16_t value;
+    Form form;
+    int macro;     // decode entry number handed to the macro recognition, 0 for none
+    int special;   // W_TO_SPECIAL: REG_NAME code of the register
+    int suffix;    // W_TO_SPECIAL: size suffix type
+};
+//  mask    value   form                 macro special suffix     Microchip instruction
+static const DecodeEntry DECODE_TABLE[] = {
+    {0xFFC0, 0x01C0, Form::REG_DEST,     0,  0,   0},  //  1 ADDWF   |000111|d|fffff|
+    {0xFF00, 0x0E00, Form::LITERAL,      0,  0,   0},  //  2 ANDLW   |1110|kkkkkkkk|
+    {0xFFC0, 0x0140, Form::REG_DEST,     0,  0,   0},  //  3 ANDWF   |000101|d|fffff|
+    {0xFF00, 0x0400, Form::BIT,          4,  0,   0},  //  4 BCF     |0100|bbb|fffff|
+    {0xFF00, 0x0500, Form::BIT,          5,  0,   0},  //  5 BSF     |0101|bbb|fffff|
+    {0xFF00, 0x0600, Form::BIT_TEST,     6,  0,   0},  //  6 BTFSC   |0110|bbb|fffff|
+    {0xFF00, 0x0700, Form::BIT_TEST,     7,  0,   0},  //  7 BTFSS   |0111|bbb|fffff|
+    {0xFF00, 0x0900, Form::CALL,         0,  0,   0},  //  8 CALL    |1001|kkkkkkkk|
+    {0xFFE0, 0x0060, Form::CLEAR_REG,    0,  0,   0},  //  9 CLRF    |000001|1|fffff|
+    {0xFFFF, 0x0040, Form::CLEAR_W,      0,  0,   0},  // 10 CLRW    |000001000000|
+    {0xFFFF, 0x0004, Form::NO_OPERAND,   0,  0,   0},  // 11 CLRWDT  |000000000100|
+    {0xFFC0, 0x0240, Form::REG_OPT_W,   12,  0,   0},  // 12 COMF    |001001|d|fffff|
+    {0xFFC0, 0x00C0, Form::REG_OPT_W,    0,  0,   0},  // 13 DECF    |000011|d|fffff|
+    {0xFFC0, 0x02C0, Form::REG_SKIP,     0,  0,   0},  // 14 DECFSZ  |001011|d|fffff|
+    {0xFE00, 0x0A00, Form::JUMP,         0,  0,   0},  // 15 GOTO    |101|kkkkkkkkk|
+    {0xFFC0, 0x0280, Form::REG_OPT_W,    0,  0,   0},  // 16 INCF    |001010|d|fffff|
+    {0xFFC0, 0x03C0, Form::REG_SKIP,     0,  0,   0},  // 17 INCFSZ  |001111|d|fffff|
+    {0xFF00, 0x0D00, Form::LITERAL,      0,  0,   0},  // 18 IORLW   |1101|kkkkkkkk|
+    {0xFFC0, 0x0100, Form::REG_DEST,     0,  0,   0},  // 19 IORWF   |000100|d|fffff|
+    {0x0FC0, 0x0200, Form::MOVE_REG,    20,  0,   0},  // 20 MOVF    |001000|d|fffff| (bits 15..12 free)
+    {0xFF00, 0x0C00, Form::LITERAL,      0,  0,   0},  // 21 MOVLW   |1100|kkkkkkkk|
+    {0xFFE0, 0x0020, Form::REG_DEST,     0,  0,   0},  // 22 MOVWF   |000000|1|fffff|
+    {0xFFFF, 0x0000, Form::NO_OPERAND,   0,  0,   0},  // 23 NOP     |000000000000|
+    {0xFFFF, 0x0002, Form::W_TO_SPECIAL, 0, 98,   1},  // 24 OPTION  |000000000010|
+    {0xFF00, 0x0800, Form::LITERAL,      0,  0,   0},  // 25 RETLW   |1000|kkkkkkkk|
+    {0xFFC0, 0x0340, Form::REG_OPT_W,    0,  0,   0},  // 26 RLF     |001101|d|fffff|
+    {0xFFC0, 0x0300, Form::REG_OPT_W,    0,  0,   0},  // 27 RRF     |001100|d|fffff|
+    {0xFFFF, 0x0003, Form::NO_OPERAND,   0,  0,   0},  // 28 SLEEP   |000000000011|
+    {0xFFC0, 0x0080, Form::REG_DEST,     0,  0,   0},  // 29 SUBWF   |000010|d|fffff|
+    {0xFFC0, 0x0380, Form::REG_OPT_W,    0,  0,   0},  // 30 SWAPF   |001110|d|fffff|
+    {0xFFFF, 0x0005, Form::W_TO_SPECIAL, 0, 101,  2},  // 31 TRIS 5  |000000000101|
+    {0xFFFF, 0x0006, Form::W_TO_SPECIAL, 0, 102,  0},  // 32 TRIS 6  |000000000110|
+    {0xFFFF, 0x0007, Form::W_TO_SPECIAL, 0, 103,  0},  // 33 TRIS 7  |000000000111|
+    {0xFF00, 0x0F00, Form::LITERAL,      0,  0,   0},  // 34 XORLW   |1111|kkkkkkkk|
+    {0xFFC0, 0x0180, Form::REG_DEST,     0,  0,   0},  // 35 XORWF   |000110|d|fffff|
+    {0x0000, 0x0000, Form::DATA,         0,  0,   0},  // 36 anything else
+};
+constexpr int DECODE_ENTRIES = sizeof(DECODE_TABLE) / sizeof(DECODE_TABLE[0]);
+static_assert(DECODE_ENTRIES == 36, "the decode table has 36 entries");
+
+// Mnemonics by code: register entries use op6, literal, bit, call and jump
+// entries 4*op4, CLRWDT, NOP and SLEEP LO+96, the macros fixed codes.
+struct Mnemonic {
+    int code;
+    const char *text;
+};
+static const Mnemonic MNEMONICS[] = {
+    {0, "MOVE"},      {2, "SUB"},       {3, "DEC"},      {4, "OR"},       {5, "AND"},
+    {6, "XOR"},       {7, "ADD"},       {8, "MOVE"},     {9, "NOT"},      {10, "INC"},
+    {11, "DECSKIP"},  {12, "RRC"},      {13, "RLC"},     {14, "SWAP"},    {15, "INCSKIP"},
+    {16, "CLR"},      {20, "SET"},      {24, "TESTSKIP"}, {28, "TESTSKIP"}, {32, "RETMOVE"},
+    {36, "CALL"},     {40, "JUMP"},     {44, "JUMP"},    {48, "MOVE"},    {52, "OR"},
+    {56, "AND"},      {60, "XOR"},      {64, "SKIP"},    {65, "NEG"},     {66, "TEST"},
+    {67, "PAGECALL"}, {76, "SR"},       {77, "SL"},      {80, "CLRC"},    {81, "CLRD"},
+    {82, "CLRZ"},     {83, "SETC"},     {84, "SETD"},    {85, "SETZ"},    {96, "NOP"},
+    {99, "SLEEP"},    {100, "CLRWDT"},
+};
+static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 42, "42 mnemonic codes");
+
+// Register names and condition words by code; PORTC and TRISC exist only on
+// the PIC16C55 and PIC16C57.
+struct RegName {
+    int code;
+    const char *text;
+    bool port_c;
+};
+static const RegName REG_NAMES[] = {
+    {0, "{FSR}", false}, {1, "RTCC", false},    {2, "PCL", false},     {3, "F", false},
+    {4, "FSR", false},   {5, "PORTA", false},   {6, "PORTB", false},   {7, "PORTC", true},
+    {24, "BC", false},   {28, "BS", false},     {32, "ZS", false},     {48, "CC", false},
+    {49, "DC", false},   {50, "ZC", false},     {52, "CS", false},     {53, "DS", false},
+    {54, "ZS", false},   {98, "OPTION", false}, {101, "TRISA", false}, {102, "TRISB", false},
+    {103, "TRISC", true}, {128, "W", false},
+};
+static_assert(sizeof(REG_NAMES) / sizeof(REG_NAMES[0]) == 22, "22 register and condition names");
+
+const DecodeEntry &find_entry(int w, int &number) {
+    for (number = 1; number < DECODE_ENTRIES; ++number) {
+        const DecodeEntry &e = DECODE_TABLE[number - 1];
+        if ((w & e.mask) == e.value) return e;
+    }
+    return DECODE_TABLE[DECODE_ENTRIES - 1];
+}
+
+bool has_port_c() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
+
+std::string literal_operand(int k) {
+    USE_SYMBOL(static_cast<uint32_t>(k), 8, 0, 3);
+    return "#" + S.LABEL.str();
+}
+
+std::string bit_operand(int w) {
+    std::string reg = FILE_REG(w & 31);
+    USE_SYMBOL(static_cast<uint32_t>((w >> 5) & 7), 3, 0, 1);
+    return reg + ":#" + S.LABEL.str();
+}
+
+void DATA_WORD() {
+    S.MNEMONIC = ".16";
+    uint32_t v = static_cast<uint32_t>(CURRENT_WORD());
+    HEX_OF(v, -2);
+    S.OPERAND_1 = "16'";
+    S.OPERAND_1 += S.HEX;
+    if (v >= 0x20 && v <= 0x7E) {
+        S.OPERAND_1 += "\t; ";
+        S.OPERAND_1 += static_cast<char>(v);
+    }
+}
+
+}  // namespace
+
+int CURRENT_WORD() { return S.HI * 256 + S.LO; }
+
+std::string MNEMONIC_OF(int code) {
+    for (const Mnemonic &m : MNEMONICS)
+        if (m.code == code) return m.text;
+    return "O_?";
+}
+
+std::string REG_NAME(int code) {
+    for (const RegName &r : REG_NAMES)
+        if (r.code == code) return r.port_c && !has_port_c() ? "R_?" : r.text;
+    return "R_?";
+}
+
+std::string FILE_REG(int f) {
+    f %= 32;
+    if (f <= 6 || (f == 7 && has_port_c())) return REG_NAME(f);
+    USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
+    return S.LABEL.str();
+}
+
+std::string JUMP_TARGET(bool with_bit_8) {
+    int w = CURRENT_WORD();
+    uint32_t value = static_cast<uint32_t>(w & 0xFF);
+    if (with_bit_8 && (w & 0x100)) value += 256;
+    USE_SYMBOL(value, 9, FLAG_TARGET, 0);
+    return S.LABEL.str();
+}
+
+void SET_SUFFIX(int type) {
+    static const char *const SUFFIXES[] = {".8", ".6", ".4"};
+    if (S.DATA_SIZE) S.SIZE_SUFFIX = SUFFIXES[type];
+}
+
+void CLEAR_STATEMENT() {
+    S.MNEMONIC.clear();
+    S.SIZE_SUFFIX.clear();
+    S.CONDITION.clear();
+    S.OPERAND_1.clear();
+    S.OPERAND_2.clear();
+}
+
+void DECODE_INSTR() {
+    READ_WORD();
+    int w = CURRENT_WORD();
+    int number = 0;
+    const DecodeEntry &e = find_entry(w, number);
+    if (S.MAC_INSTR && e.macro != 0 && DECODE_MACRO(e.macro)) return;
+    w = CURRENT_WORD();  // the macro recognition went back to w
+
+    int f = w & 31;
+    bool d = (w & 0x20) != 0;
+    int op6 = (w >> 6) & 0x3F;
+    int op4 = (w >> 8) & 0x0F;
+    switch (e.form) {
+    case Form::REG_DEST:
+        S.MNEMONIC = MNEMONIC_OF(op6);
+        SET_SUFFIX(0);
+        if (d) {
+            S.OPERAND_1 = REG_NAME(128);
+            S.OPERAND_2 = FILE_REG(f);
+        } else {
+            S.OPERAND_1 = FILE_REG(f);
+            S.OPERAND_2 = REG_NAME(128);
+        }
+        break;
+    case Form::LITERAL:
+        S.MNEMONIC = MNEMONIC_OF(4 * op4);
+        SET_SUFFIX(0);
+        S.OPERAND_1 = literal_operand(w & 0xFF);
+        S.OPERAND_2 = REG_NAME(128);
+        break;
+    case Form::BIT:
+        S.MNEMONIC = MNEMONIC_OF(4 * op4);
+        SET_SUFFIX(0);
+        S.OPERAND_1 = bit_operand(w);
+        break;
+    case Form::BIT_TEST:
+        S.MNEMONIC = MNEMONIC_OF(4 * op4);
+        SET_SUFFIX(0);
+        S.CONDITION = REG_NAME(4 * op4);
+        S.OPERAND_1 = bit_operand(w);
+        break;
+    case Form::CALL:
+        S.MNEMONIC = MNEMONIC_OF(36);
+        S.OPERAND_1 = JUMP_TARGET(false);
+        break;
+    case Form::CLEAR_REG:
+        S.MNEMONIC = MNEMONIC_OF(16);
+        SET_SUFFIX(0);
+        S.OPERAND_1 = FILE_REG(f);
+        break;
+    case Form::CLEAR_W:
+        S.MNEMONIC = MNEMONIC_OF(16);
+        SET_SUFFIX(0);
+        S.OPERAND_1 = REG_NAME(128);
+        break;
+    case Form::NO_OPERAND:
+        S.MNEMONIC = MNEMONIC_OF(S.LO + 96);
+        break;
+    case Form::REG_OPT_W:
+        S.MNEMONIC = MNEMONIC_OF(op6);
+        SET_SUFFIX(0);
+        S.OPERAND_1 = FILE_REG(f);
+        if (!d) S.OPERAND_2 = REG_NAME(128);
+        break;
+    case Form::REG_SKIP:
+        S.MNEMONIC = MNEMONIC_OF(op6);
+        SET_SUFFIX(0);
+        S.CONDITION = REG_NAME(32);
+        S.OPERAND_1 = FILE_REG(f);
+        if (!d) S.OPERAND_2 = REG_NAME(128);
+        break;
+    case Form::JUMP:
+        S.MNEMONIC = MNEMONIC_OF(4 * op4);
+        S.OPERAND_1 = JUMP_TARGET(true);
+        USE_SYMBOL(S.ADDR, 11, FLAG_END, 0);  // the end marker behind the jump
+        break;
+    case Form::MOVE_REG:
+        S.MNEMONIC = "MOVE";
+        SET_SUFFIX(0);
+        S.OPERAND_1 = FILE_REG(f);
+        S.OPERAND_2 = d ? FILE_REG(f) : REG_NAME(128);
+        break;
+    case Form::W_TO_SPECIAL:
+        S.MNEMONIC = "MOVE";
+        SET_SUFFIX(e.suffix);
+        S.OPERAND_1 = REG_NAME(128);
+        S.OPERAND_2 = REG_NAME(e.special);
+        break;
+    case Form::DATA:
+        DATA_WORD();
+        break;
+    }
+}
+
+}  // namespace dis

@@ -1,0 +1,140 @@
+// DIS_C5X: the whole state of one run of the disassembler, in one place.
+// INIT_STATE sets every starting value, so a run (or a test) can start over
+// inside one process.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "io.h"
+#include "short_string.h"
+
+namespace dis {
+
+using platform::ShortString;
+using platform::String15;
+using platform::String255;
+using platform::String60;
+
+// ---- symbol table ----------------------------------------------------------
+
+constexpr int SYMBOL_TABLES = 5;  // 0 addresses and variables, 1 bits, 2 unused, 3 literals, 4 unused
+
+// flags of a symbol record
+constexpr uint8_t FLAG_TARGET = 2;    // a CALL, GOTO or PAGECALL target
+constexpr uint8_t FLAG_VARIABLE = 4;  // a register operand
+constexpr uint8_t FLAG_END = 8;       // an end marker behind a jump or the image
+// marks of a symbol record
+constexpr uint8_t MARK_TARGET_USED = 2;  // a target referenced in pass 2
+constexpr uint8_t MARK_USED = 8;         // referenced in pass 2
+constexpr uint8_t MARK_TAKEN = 16;       // chosen by the area detection
+
+struct SymbolRecord {
+    uint32_t addr = 0;
+    uint8_t width = 0;
+    uint8_t flags = 0;
+    uint8_t marks = 0;
+    uint32_t ref = 0;  // INSTR_ADDR when the record was created
+};
+
+// One table: the record numbers of each address, in table order. Records of
+// one address keep the order the sorted list of the old program gave them.
+using SymbolGroups = std::map<uint32_t, std::vector<int>>;
+
+constexpr int SCRATCH_SYMBOL = -1;  // CUR_SYMBOL in one-pass mode
+
+// Where EMIT_LABEL stands in table 0; it only moves forward.
+struct LabelCursor {
+    bool at_head = true;             // on the head record (address 0, never a symbol)
+    SymbolGroups::const_iterator group;
+    int record = 0;                  // record number under the cursor
+};
+
+// ---- areas -----------------------------------------------------------------
+
+struct AreaRecord {
+    uint32_t start = 0;
+    uint32_t end = 0;  // behind the last word
+    bool is_program = false;
+};
+
+constexpr int AREA_STACK_SIZE = 60;
+
+// ---- image reader ----------------------------------------------------------
+
+constexpr int STATEMENT_BYTES = 6;
+
+struct ReadingState {
+    uint64_t position = 0;
+    int byte_count = 0;
+    uint32_t addr = 0;
+    bool odd_byte = false;
+    int hi = 0, lo = 0;
+};
+
+struct DisState {
+    // shell
+    String255 LINE;
+    String60 FILE_NAME;
+    String15 ENTRIES[11];  // 1 to 10
+    int ENTRY_INDEX = 0;
+    bool OPT_LISTING = false;
+    bool OPT_DEBUG = false;
+    int PROC_NUMBER = 57;
+    String60 PROC_NAME;
+    String60 PROC_SET;
+    bool DATA_SIZE = true;
+    bool MAC_INSTR = true;
+    uint32_t START_ADDR = 0;
+    bool ONE_PASS = false;
+    bool NO_AREAS = true;
+    platform::BinaryFile image;
+    platform::TextFile output;
+    bool image_open = false;
+    bool output_open = false;
+
+    // image reader
+    uint32_t ADDR = 0;
+    bool odd_byte = false;
+    int BYTE_VALUE = 0;
+    int BYTE_COUNT = 0;
+    uint8_t BYTES[STATEMENT_BYTES + 1] = {};  // 1 to 6
+    int LO = 0, HI = 0;
+    uint32_t INSTR_ADDR = 0;
+    ReadingState remembered;
+
+    // statement fields
+    String60 MNEMONIC, SIZE_SUFFIX, CONDITION, OPERAND_1, OPERAND_2;
+
+    // symbol table
+    std::vector<SymbolRecord> records;
+    SymbolGroups tables[SYMBOL_TABLES];
+    SymbolRecord scratch;
+    int SYMBOL_COUNT = 0;
+    int CUR_SYMBOL = SCRATCH_SYMBOL;
+    String60 LABEL;
+    String60 HEX;
+
+    // areas
+    std::vector<AreaRecord> areas;  // after the detection: the area list in address order
+    size_t CUR_AREA = 0;
+    uint32_t current_address = 0;
+    int depth = 0;
+    struct { uint32_t addr; size_t area; } stack[AREA_STACK_SIZE + 1] = {};  // 1 to 60
+
+    // passes
+    bool PASS_2 = true;
+    long LINE_COUNT = 0;
+    int countdown = 100;
+    ShortString<7> INDENT;
+    LabelCursor cursor;
+    uint32_t END_ADDR = 0;
+};
+
+extern DisState S;
+
+// Sets every starting value and closes files left open by an earlier run.
+void INIT_STATE();
+
+}  // namespace dis

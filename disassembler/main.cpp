@@ -1,0 +1,25 @@
+// DIS_C5X: PIC16C5X program image (.BIN) to VASK source or listing.
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "dis.h"
+
+namespace {
+
+// Memory for symbols and areas ran out: one line and a failed run.
+void out_of_memory() {
+    std::fputs("DIS_C5X: out of memory\n", stderr);
+    std::fflush(stdout);
+    std::_Exit(dis::FATAL_STATUS);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::set_new_handler(out_of_memory);
+    std::vector<std::string> params(argv + 1, argv + argc);
+    return dis::RUN_PROGRAM(params);
+}

@@ -1,0 +1,207 @@
+// DIS_C5X pass driver: pass 1 collects the symbols, pass 2 writes the header,
+// label lines, statements and data words, then the symbol list and the trailer.
+#include "dis.h"
+
+namespace dis {
+
+using platform::con_write;
+using platform::con_writeln;
+
+namespace {
+
+std::string hex2(int byte) {
+    HEX_OF(static_cast<uint32_t>(byte), 1);
+    return S.HEX.str();
+}
+
+void write_indented(std::string_view text) { WRITE_LINE(S.INDENT.str() + std::string(text)); }
+
+// The record numbers of the group under the cursor, from the cursor on.
+size_t cursor_index() {
+    const std::vector<int> &group = S.cursor.group->second;
+    for (size_t i = 0; i < group.size(); ++i)
+        if (group[i] == S.cursor.record) return i;
+    return 0;
+}
+
+}  // namespace
+
+void WRITE_LINE(std::string_view text) { S.output.writeln(text); }
+
+void WRITE_HEADER() {
+    S.INDENT = S.OPT_LISTING ? "\t\t\t" : "";
+    write_indented("\t.TITLE\t" + S.FILE_NAME.str());
+    write_indented("\t.PROC\t" + S.PROC_NAME.str());
+    write_indented("\t.PROCSET " + S.PROC_SET.str());
+    write_indented("\t.BASE\t10'10");
+    WRITE_LINE("");
+    HEX_OF(S.START_ADDR, -4);
+    write_indented("\t.LOC\t16'" + S.HEX.str());
+    WRITE_LINE("");
+}
+
+void EMIT_LABEL(bool in_program) {
+    if (S.ONE_PASS) return;
+    const SymbolGroups &table = S.tables[0];
+    LabelCursor &c = S.cursor;
+
+    // move forward while the record is below the address and has a successor
+    uint32_t at = c.at_head ? 0 : c.group->first;
+    if (at < S.ADDR && !table.empty()) {
+        auto it = table.lower_bound(S.ADDR);
+        if (it == table.end()) {
+            it = std::prev(table.end());
+            c.record = it->second.back();
+        } else {
+            c.record = it->second.front();
+        }
+        c.at_head = false;
+        c.group = it;
+    }
+    if (!in_program) return;
+
+    // the first target at this address, from the cursor on
+    SymbolGroups::const_iterator group;
+    size_t from = 0;
+    if (c.at_head) {
+        if (S.ADDR != 0 || table.empty() || table.begin()->first != 0) return;
+        group = table.begin();  // the records behind the head
+    } else {
+        if (c.group->first != S.ADDR) return;
+        group = c.group;
+        from = cursor_index();
+    }
+    for (size_t i = from; i < group->second.size(); ++i) {
+        int r = group->second[i];
+        if (S.records[r].flags & FLAG_TARGET) {
+            c.at_head = false;
+            c.group = group;
+            c.record = r;
+            S.CUR_SYMBOL = r;
+            MAKE_LABEL(0);
+            write_indented(S.LABEL.str() + ":");
+            return;
+        }
+    }
+}
+
+void DATA_LINE() {
+    EMIT_LABEL(false);
+    READ_BYTE();
+    int b1 = S.BYTE_VALUE;
+    S.MNEMONIC = ".16";
+    S.OPERAND_1 = "16'" + hex2(b1);
+    int count = 1;
+    bool all_equal = true;
+    while (S.ADDR < S.areas[S.CUR_AREA].end && count < 6) {
+        READ_BYTE();
+        int b = S.BYTE_VALUE;
+        ++count;
+        if (count % 2 == 0) {
+            // each word reads as four digits, high byte first
+            S.OPERAND_1.insert(S.OPERAND_1.length() - 1, hex2(b));
+        } else {
+            S.OPERAND_1 += ",16'" + hex2(b);
+        }
+        if (b != b1) all_equal = false;
+    }
+    if (all_equal) {
+        S.MNEMONIC = ".FILL.16";
+        S.OPERAND_1 = "16'" + hex2(count / 2) + ",16'" + hex2(b1) + hex2(b1);
+    }
+}
+
+void BUILD_STATEMENT_LINE() {
+    S.LINE = "\t";
+    S.LINE += S.MNEMONIC;
+    S.LINE += S.SIZE_SUFFIX;
+    if (!S.CONDITION.empty()) {
+        S.LINE += ",";
+        S.LINE += S.CONDITION;
+    }
+    if (!S.OPERAND_1.empty()) {
+        if (S.LINE.length() < 9) S.LINE += "\t";
+        S.LINE += S.LINE.length() < 17 ? "\t" : " ";
+        S.LINE += S.OPERAND_1;
+        if (!S.OPERAND_2.empty()) {
+            S.LINE += ",";
+            S.LINE += S.OPERAND_2;
+        }
+    }
+    if (S.OPT_LISTING) {
+        HEX_OF(S.INSTR_ADDR, 2);  // the low 16 bits of the address
+        std::string prefix = S.HEX.str() + "\t";
+        for (int i = 1; i <= S.BYTE_COUNT && i <= STATEMENT_BYTES; ++i) prefix += hex2(S.BYTES[i]);
+        if (S.BYTE_COUNT < 4) prefix += "\t";
+        if (S.BYTE_COUNT < 8) prefix += "\t";
+        S.LINE.insert(1, prefix);
+    }
+}
+
+void RUN_PASSES() {
+    S.cursor = LabelCursor();
+    do {
+        S.LINE_COUNT = 0;
+        S.countdown = 100;
+        START_PASS_READING();
+        S.PASS_2 = !S.PASS_2;
+        con_writeln();
+        if (S.ONE_PASS)
+            S.PASS_2 = true;
+        else
+            con_writeln(S.PASS_2 ? "2nd pass" : "1st pass");
+
+        while (!IMAGE_AT_END()) {
+            S.LINE.clear();
+            CLEAR_STATEMENT();
+            START_STATEMENT();
+            if (!S.PASS_2) {
+                DECODE_INSTR();
+            } else if (S.NO_AREAS) {
+                EMIT_LABEL(true);
+                DECODE_INSTR();
+            } else {
+                if (S.areas[S.CUR_AREA].end <= S.ADDR) {
+                    if (S.CUR_AREA + 1 >= S.areas.size()) FATAL(2);
+                    ++S.CUR_AREA;
+                }
+                if (S.areas[S.CUR_AREA].is_program) {
+                    EMIT_LABEL(true);
+                    DECODE_INSTR();
+                } else {
+                    DATA_LINE();
+                }
+            }
+            ++S.LINE_COUNT;
+            --S.countdown;
+            if (S.PASS_2) {
+                BUILD_STATEMENT_LINE();
+                WRITE_LINE(S.LINE);
+            }
+            if (S.countdown == 0) {
+                con_write("*");
+                S.countdown = 100;
+            }
+        }
+        con_writeln();
+
+        if (!S.PASS_2) {
+            S.END_ADDR = S.ADDR;
+            USE_SYMBOL(S.ADDR, 32, FLAG_END, 0);  // the end of the image
+            REOPEN_IMAGE();
+            if (!S.NO_AREAS) FIND_PROGRAM_AREAS();
+        }
+    } while (!S.PASS_2);
+
+    if (S.ONE_PASS) {
+        con_writeln("Lines: " + std::to_string(S.LINE_COUNT));
+        return;
+    }
+    SYMBOL_LIST();
+    std::string counts = std::to_string(S.LINE_COUNT) + "/" + std::to_string(S.SYMBOL_COUNT);
+    con_writeln("Lines/Symbols: " + counts);
+    write_indented("\t.END");
+    write_indented("Lines/Symbols: " + counts);
+}
+
+}  // namespace dis

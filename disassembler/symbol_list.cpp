@@ -1,0 +1,69 @@
+// DIS_C5X symbol list: the definitions that pass 2 needs and no label line
+// gives: bit numbers and literals, register variables, outside targets.
+#include "dis.h"
+
+namespace dis {
+
+namespace {
+
+void write_indented(const std::string &text) { WRITE_LINE(S.INDENT.str() + text); }
+
+template <typename Visit>
+void for_each_record(int table, Visit visit) {
+    for (const auto &group : S.tables[table])
+        for (int r : group.second) visit(r);
+}
+
+}  // namespace
+
+void SYMBOL_LIST() {
+    WRITE_LINE("");
+
+    // bit numbers, literals and the two tables that stay empty, as assignments
+    static const int ASSIGNED_TABLES[] = {1, 2, 3, 4};
+    for (int table : ASSIGNED_TABLES) {
+        for_each_record(table, [table](int r) {
+            if (!(S.records[r].marks & MARK_USED)) return;
+            S.CUR_SYMBOL = r;
+            MAKE_LABEL(table);
+            write_indented(S.LABEL.str() + "\t=\t16'" + S.HEX.str());
+        });
+        WRITE_LINE("");
+    }
+    WRITE_LINE("");
+
+    // register variables: one word each in the register space
+    uint32_t expected = 0xFFFFFFFF;
+    for_each_record(0, [&expected](int r) {
+        const SymbolRecord &rec = S.records[r];
+        if (!(rec.marks & MARK_USED) || !(rec.flags & FLAG_VARIABLE)) return;
+        if (rec.addr != expected) {
+            expected = rec.addr;
+            HEX_OF(rec.addr, -4);
+            write_indented("\t.LOC\t16'" + S.HEX.str());
+        }
+        S.CUR_SYMBOL = r;
+        MAKE_LABEL(0);
+        write_indented(S.LABEL.str() + ":");
+        write_indented("\t.BLK.16\t\t1");
+        ++expected;
+    });
+    WRITE_LINE("");
+
+    // targets outside the image: one label per address
+    uint32_t last_outside = 0xFFFFFFFF;
+    for_each_record(0, [&last_outside](int r) {
+        const SymbolRecord &rec = S.records[r];
+        if (!(rec.marks & MARK_TARGET_USED) || !(rec.flags & FLAG_TARGET)) return;
+        if (rec.addr < S.END_ADDR && rec.addr >= S.START_ADDR) return;
+        if (rec.addr == last_outside) return;
+        last_outside = rec.addr;
+        HEX_OF(rec.addr, -4);
+        write_indented("\t.LOC\t16'" + S.HEX.str());
+        S.CUR_SYMBOL = r;
+        MAKE_LABEL(0);
+        write_indented(S.LABEL.str() + ":");
+    });
+}
+
+}  // namespace dis

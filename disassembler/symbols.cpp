@@ -1,0 +1,154 @@
+// DIS_C5X symbol table: every address, register variable, bit number and
+// literal becomes a label (A_1F, V_0A, B_03, I_3F); HEX_OF formats them.
+#include <cstdio>
+
+#include "dis.h"
+
+namespace dis {
+
+using platform::con_writeln;
+
+namespace {
+
+// Label prefix of each table: table, prefix.
+struct TablePrefix {
+    int table;
+    const char *prefix;
+};
+static const TablePrefix TABLE_PREFIXES[] = {
+    {0, "A_"},  // "V_" for a register variable
+    {1, "B_"},
+    {2, "O_"},
+    {3, "I_"},
+    {4, "P_"},
+};
+static_assert(sizeof(TABLE_PREFIXES) / sizeof(TABLE_PREFIXES[0]) == SYMBOL_TABLES, "one prefix per table");
+
+const char *prefix_of(int table) {
+    for (const TablePrefix &p : TABLE_PREFIXES)
+        if (p.table == table) return p.prefix;
+    FATAL(1);
+}
+
+int create_record(uint32_t value, int width, uint8_t flags) {
+    SymbolRecord r;
+    r.addr = value;
+    r.width = static_cast<uint8_t>(width);
+    r.flags = flags;
+    r.marks = 0;
+    r.ref = S.INSTR_ADDR;
+    S.records.push_back(r);
+    return static_cast<int>(S.records.size()) - 1;
+}
+
+}  // namespace
+
+void CREATE_SYMBOL_TABLES() {
+    S.SYMBOL_COUNT = 0;
+    S.records.clear();
+    for (SymbolGroups &t : S.tables) t.clear();
+    S.cursor = LabelCursor();
+}
+
+SymbolRecord &CUR_RECORD() { return S.CUR_SYMBOL == SCRATCH_SYMBOL ? S.scratch : S.records[S.CUR_SYMBOL]; }
+
+void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
+    if (S.ONE_PASS) {
+        S.scratch = SymbolRecord();
+        S.scratch.addr = value;
+        S.scratch.width = static_cast<uint8_t>(width);
+        S.scratch.flags = flags;
+        S.scratch.ref = S.INSTR_ADDR;
+        S.CUR_SYMBOL = SCRATCH_SYMBOL;
+        MAKE_LABEL(table);
+        return;
+    }
+    if (table < 0 || table >= SYMBOL_TABLES) FATAL(1);
+
+    SymbolGroups &groups = S.tables[table];
+    int found = -1;
+    bool created = false;
+    auto it = groups.find(value);
+    if (it == groups.end()) {
+        found = create_record(value, width, flags);
+        groups.emplace(value, std::vector<int>{found});
+        created = true;
+    } else if (table == 0) {
+        // table 0 holds one record per (address, width, flags)
+        for (int r : it->second) {
+            const SymbolRecord &rec = S.records[r];
+            if (rec.width == width && rec.flags == flags) {
+                found = r;
+                break;
+            }
+        }
+        if (found < 0) {
+            // a new record goes in front of the others of its address, but
+            // behind the first record of the table
+            found = create_record(value, width, flags);
+            std::vector<int> &group = it->second;
+            group.insert(group.begin() + (it == groups.begin() ? 1 : 0), found);
+            created = true;
+        }
+    } else {
+        found = it->second.front();
+    }
+    S.CUR_SYMBOL = found;
+
+    if (created) {
+        ++S.SYMBOL_COUNT;
+        if (S.PASS_2) {
+            char hex[9];
+            std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(value));
+            con_writeln();
+            con_writeln(std::string("New symbol in 2nd pass: 16'") + hex);
+        }
+    }
+    if (S.PASS_2) {
+        SymbolRecord &rec = S.records[found];
+        if (rec.flags & FLAG_TARGET) rec.marks |= MARK_TARGET_USED;
+        rec.marks |= MARK_USED;
+    }
+    MAKE_LABEL(table);
+}
+
+void MAKE_LABEL(int table) {
+    const SymbolRecord &rec = CUR_RECORD();
+    int n = (rec.width + 7) / 8;
+    if (n == 0) n = 1;
+    const char *prefix = prefix_of(table);
+    if (table == 0 && (rec.flags & FLAG_VARIABLE)) {
+        prefix = "V_";
+        n = 4;
+    }
+    if (n == 4 && (rec.addr >> 24) == 0) n = 3;
+    if (n == 3 && ((rec.addr >> 16) & 0xFF) == 0) n = 2;
+    if (n == 2 && ((rec.addr >> 8) & 0xFF) == 0) n = 1;
+    HEX_OF(rec.addr, n);
+    if (S.ONE_PASS) prefix = "16'";
+    S.LABEL = prefix;
+    S.LABEL += S.HEX;
+}
+
+void HEX_OF(uint32_t value, int n) {
+    static const char DIGITS[] = "0123456789ABCDEF";
+    int m = n < 0 ? -n : n;
+    S.HEX.clear();
+    for (int i = m - 1; i >= 0; --i) {
+        unsigned byte = (value >> (8 * i)) & 0xFF;
+        S.HEX += DIGITS[byte >> 4];
+        S.HEX += DIGITS[byte & 15];
+    }
+    if (n < 0)
+        while (S.HEX.length() > 1 && S.HEX.at(1) == '0') S.HEX.erase(1, 1);
+}
+
+bool HAS_TARGET_AT(uint32_t addr) {
+    auto it = S.tables[0].find(addr);
+    if (it == S.tables[0].end()) return false;
+    for (int r : it->second)
+        if (S.records[r].flags & FLAG_TARGET) return true;
+    return false;
+}
+
+}  // namespace dis
