@@ -46,11 +46,8 @@ struct TextLine {
     }
 
     void character(char c) {
-        std::string text = "'";
-        text += c;
-        if (c == '\'') text += "''";  // the apostrophe itself: four apostrophes
-        text += "'";
-        item(text, true);
+        // The apostrophe itself is written as four apostrophes.
+        item(c == '\'' ? std::string("''''") : std::string("'") + c + "'", true);
     }
 };
 
