@@ -1,0 +1,140 @@
+// Operands of the directives: DATA texts and lists, the dot of END, the LIST
+// options that become VASK header lines, and the forms that leave the rest.
+#include <iterator>
+#include <string>
+
+#include "expressions.h"
+#include "operand_forms.h"
+#include "scanner.h"
+
+namespace c5x_vask {
+
+namespace {
+
+// Radix letters of the LIST option R=.
+struct ListRadix {
+    char letter;  // first letter of the value (OCT, DEC, HEX)
+    int radix;
+};
+static const ListRadix LIST_RADIXES[] = {
+    // letter radix
+    {'O', 8},
+    {'D', 10},
+    {'H', 16},
+};
+static_assert(std::size(LIST_RADIXES) == 3, "three radixes");
+
+// Processor numbers that the LIST option P= may name, tried in this order.
+struct ListProcessor {
+    const char *number;  // digits looked for in the option
+    bool with_71_or_84;  // counts with "/7" or "/8" (otherwise without both)
+};
+static const ListProcessor LIST_PROCESSORS[] = {
+    // number with "/7" or "/8"
+    {"71", true},
+    {"84", true},
+    {"54", false},
+    {"55", false},
+    {"56", false},
+    {"57", false},
+};
+static_assert(std::size(LIST_PROCESSORS) == 6, "six processors");
+
+void write_header_line(State &S, const std::string &text) { S.OUTPUT.writeln(text); }
+
+// One quoted DATA text: every character becomes a one-character constant.
+void data_text(State &S) {
+    LINE_DELETE(S, S.CUR, 1);  // the opening quote
+    std::string separator;
+    for (;;) {
+        const char c = CUR_CHAR(S);
+        if (AT_END(S)) return;  // the text is not closed
+        const bool quote = c == '"';
+        const bool quote_pair = quote && S.LINE.at(S.CUR + 1) == '"' && S.CUR + 1 < S.LINE.length();
+        if (quote && !quote_pair) {
+            LINE_DELETE(S, S.CUR, 1);  // the closing quote
+            return;
+        }
+        if (!separator.empty()) {
+            LINE_INSERT(S, S.CUR, separator);
+            ++S.CUR;
+        }
+        // "c", or four double quotes for the quote itself
+        LINE_INSERT(S, S.CUR, "\"");
+        LINE_INSERT(S, S.CUR + 2, "\"");
+        S.CUR += quote_pair ? 4 : 3;
+        separator = ",";
+    }
+}
+
+// A DATA list of expressions, each translated where it stands.
+void data_list(State &S) {
+    do {
+        const int start = S.CUR;
+        GETOPERAND(S);
+        REPLACE_EXPR(S, S.OPERAND);
+        LINE_REPLACE(S, start, S.CUR - start, S.OPERAND);
+        S.CUR = start + S.OPERAND.length();
+    } while (SKIP_COMMA(S));
+}
+
+// The header line that one LIST option stands for, if any.
+void list_option(State &S, String255 option) {
+    if (option.length() < 3 || option.at(2) != '=') return;
+    switch (option.at(1)) {
+        case 'N':
+            option.erase(1, 2);
+            write_header_line(S, std::string(1, TAB) + ".LAYOUT" + TAB + "LENGTH " + option.str());
+            return;
+        case 'P': {
+            const bool c71_or_84 = S.OPT_71 || S.OPT_84;
+            for (const ListProcessor &p : LIST_PROCESSORS) {
+                if (p.with_71_or_84 == c71_or_84 && option.find(p.number) != 0) {
+                    write_header_line(S, std::string(1, TAB) + ".PROCSET C" + p.number);
+                    return;
+                }
+            }
+            return;
+        }
+        case 'R':
+            for (const ListRadix &r : LIST_RADIXES) {
+                if (r.letter == option.at(3)) {
+                    write_header_line(S, std::string(1, TAB) + ".BASE" + TAB + "10'" + std::to_string(r.radix));
+                    return;
+                }
+            }
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+void DATA_OPERANDS(State &S, std::string_view) {
+    if (CUR_CHAR(S) == '"')
+        data_text(S);  // the rest of the line is not translated
+    else
+        data_list(S);
+}
+
+void DOT_PREFIX(State &S, std::string_view) {
+    LINE_INSERT(S, S.SYM_START, ".");
+    ++S.CUR;
+}
+
+void LIST_OPTIONS(State &S, std::string_view) {
+    do {
+        GETOPERAND(S);  // the options stay in the line as written
+        String255 option;
+        for (char c : S.OPERAND.view())
+            if (!is_blank(c)) option.append(c);
+        list_option(S, option);
+    } while (SKIP_COMMA(S));
+}
+
+void REST_AS_WRITTEN(State &S, std::string_view) { SKIP_TO_END(S); }
+
+void QUOTED_TEXT(State &S, std::string_view) { UNQUOTE(S); }
+
+}  // namespace c5x_vask

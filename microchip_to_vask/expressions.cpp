@@ -1,0 +1,291 @@
+#include "expressions.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "scanner.h"
+
+namespace c5x_vask {
+
+namespace {
+
+// Operators written with special characters, two-character ones first.
+struct Operator {
+    const char *mchip;  // Microchip operator
+    const char *vask;   // VASK operator
+};
+static const Operator OPERATORS[] = {
+    //  Microchip  VASK
+    {"<<", ".SL."},  {">>", ".SR."}, {"==", ".EQ."},  {"!=", ".NE."}, {"<=", ".LE."},
+    {">=", ".GE."},  {"||", ".OR."}, {"&&", ".AND."}, {"%", ".MOD."}, {"!", ".NOT."},
+    {"|", ".OR."},   {"&", ".AND."}, {"^", ".XOR."},  {"$", "APC"},   {"~", ".NOT."},
+};
+static_assert(std::size(OPERATORS) == 15, "15 Microchip operators");
+
+// Numbers written as a radix letter and digits between quotes: B'0101', Q'17', H'1F'.
+struct QuotedRadix {
+    char letter;         // the letter in front of the quote
+    int radix;           // its digits
+    const char *prefix;  // VASK radix prefix, without the "'"
+};
+static const QuotedRadix QUOTED_RADIXES[] = {
+    // letter radix prefix
+    {'B', 2, "2"},
+    {'O', 8, "8"},
+    {'Q', 8, "8"},
+    {'H', 16, "16"},
+};
+static_assert(std::size(QUOTED_RADIXES) == 4, "four radix letters");
+
+bool is_digit(char c, int radix) {
+    switch (radix) {
+        case 2: return c == '0' || c == '1';
+        case 8: return c >= '0' && c <= '7';
+        case 10: return c >= '0' && c <= '9';
+        default: return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    }
+}
+
+bool is_quote(char c) { return c == '\'' || c == '"'; }
+bool printable(char c) { return static_cast<unsigned char>(c) >= 32; }
+
+// The smallest radix of 2, 8, 10 and 16 that holds the digit.
+int digit_class(char c) {
+    if (c == '0' || c == '1') return 2;
+    if (c >= '2' && c <= '7') return 8;
+    if (c == '8' || c == '9') return 10;
+    return 16;
+}
+
+// The text with a position i that runs through it, s the start of the token.
+struct ExprScan {
+    String255 &text;
+    int i;
+    int s;
+
+    // The character at pos; an end marker behind the end.
+    char at(int pos) const { return pos >= 1 && pos <= text.length() ? text.at(pos) : EOL_MARK; }
+    void SKIP_DIGITS(int radix) {
+        while (is_digit(at(i), radix)) ++i;
+    }
+};
+
+// Each rule returns false when the text at s does not have its form; otherwise
+// it rewrites the token and leaves i where the scan goes on.
+
+// 0x1F: 16'1F
+bool hex_with_0x(ExprScan &x) {
+    const int s = x.s;
+    if (x.at(s) != '0' || (x.at(s + 1) != 'X' && x.at(s + 1) != 'x') || !is_digit(x.at(s + 2), 16)) return false;
+    x.i = s + 2;
+    x.SKIP_DIGITS(16);
+    const int end = x.i;
+    x.text[s] = '1';
+    x.text[s + 1] = '6';
+    x.text.insert(s + 2, "'");
+    x.i = end + 1;
+    return true;
+}
+
+// 0101B, 17Q, 17O, 0FFH: the suffix becomes a prefix; a plain number stays.
+bool number_with_suffix(ExprScan &x) {
+    const int s = x.s;
+    if (!is_digit(x.at(s), 10)) return false;
+    int radix_class = 2;
+    int end = s;
+    while (is_digit(x.at(end), 16)) {
+        char c = x.at(end);
+        char next = x.at(end + 1);
+        // a "B" behind base-2 digits is the suffix unless more digits follow
+        if (c == 'B' && radix_class == 2 && !is_digit(next, 16) && next != 'H' && next != 'O' && next != 'Q')
+            break;
+        // every digit counts, so a number whose digits do not fit its
+        // suffix is left unchanged
+        radix_class = std::max(radix_class, digit_class(c));
+        ++end;
+    }
+    const char e = x.at(end);
+    if (e == 'B' && radix_class == 2) {
+        x.text.erase(end, 1);
+        x.text.insert(s, "2'");
+        x.i = end + 2;
+    } else if ((e == 'O' || e == 'Q') && radix_class <= 8) {
+        x.text.erase(end, 1);
+        x.text.insert(s, "8'");
+        x.i = end + 2;
+    } else if (e == 'H') {
+        x.text.erase(end, 1);
+        x.text.insert(s, "16'");
+        x.i = end + 3;
+        if (x.at(s + 3) == '0' && end - s >= 2) {  // 0FFH: the leading zero goes
+            x.text.erase(s + 3, 1);
+            --x.i;
+        }
+    } else {
+        x.i = end;
+    }
+    return true;
+}
+
+// The text from pos holds four quotes q.
+bool four_quotes(const ExprScan &x, int pos, char q) {
+    return x.at(pos) == q && x.at(pos + 1) == q && x.at(pos + 2) == q && x.at(pos + 3) == q;
+}
+
+// A'x' and A'''': the character between double quotes.
+bool ascii_single_quoted(ExprScan &x) {
+    const int s = x.s;
+    if (x.at(s) != 'A' || x.at(s + 1) != '\'' || x.at(s + 3) != '\'') return false;
+    x.text.erase(s, 1);
+    if (four_quotes(x, s, '\'')) x.text.erase(s, 1);
+    x.text[s] = '"';
+    x.text[s + 2] = '"';
+    x.i = s + 3;
+    return true;
+}
+
+// 'x' and '''': the character between double quotes.
+bool char_single_quoted(ExprScan &x) {
+    const int s = x.s;
+    if (x.at(s) != '\'' || !printable(x.at(s + 1)) || x.at(s + 2) != '\'') return false;
+    if (x.at(s + 1) == '\'' && x.at(s + 3) == '\'') x.text.erase(s, 1);
+    x.text[s] = '"';
+    x.text[s + 2] = '"';
+    x.i = s + 3;
+    return true;
+}
+
+// A"x" and A"""": the "A" goes.
+bool ascii_double_quoted(ExprScan &x) {
+    const int s = x.s;
+    if (x.at(s) != 'A' || x.at(s + 1) != '"' || x.at(s + 3) != '"') return false;
+    x.text.erase(s, 1);
+    x.i = four_quotes(x, s, '"') ? s + 4 : s + 3;
+    return true;
+}
+
+// "x" and """": already the VASK form.
+bool char_double_quoted(ExprScan &x) {
+    const int s = x.s;
+    if (x.at(s) != '"' || !printable(x.at(s + 1)) || x.at(s + 2) != '"') return false;
+    x.i = x.at(s + 1) == '"' && x.at(s + 3) == '"' ? s + 4 : s + 3;
+    return true;
+}
+
+// B'0101', O'17', Q'17', H'1F' (or with double quotes): prefix, "'" and the digits.
+bool quoted_radix_number(ExprScan &x) {
+    const int s = x.s;
+    const char q = x.at(s + 1);
+    if (!is_quote(q)) return false;
+    for (const QuotedRadix &row : QUOTED_RADIXES) {
+        if (row.letter != x.at(s)) continue;
+        x.i = s + 2;
+        x.SKIP_DIGITS(row.radix);
+        if (x.at(x.i) != q) {  // not closed behind the digits: no number
+            x.i = s + 1;
+            return true;
+        }
+        const std::string_view prefix = row.prefix;
+        x.text.erase(x.i, 1);
+        x.text.erase(s, 2);
+        x.text.insert(s, std::string(prefix) + "'");
+        x.i += static_cast<int>(prefix.size()) - 1;
+        return true;
+    }
+    return false;
+}
+
+// .25: 10'25
+bool decimal_with_dot(ExprScan &x) {
+    const int s = x.s;
+    if (x.at(s) != '.' || !is_digit(x.at(s + 1), 10)) return false;
+    x.i = s + 1;
+    x.SKIP_DIGITS(10);
+    const int end = x.i;
+    x.text[s] = '1';
+    x.text.insert(s + 1, "0'");
+    x.i = end + 2;
+    return true;
+}
+
+// A backslash and octal digits: 8'17
+bool octal_with_backslash(ExprScan &x) {
+    const int s = x.s;
+    if (x.at(s) != '\\' || !is_digit(x.at(s + 1), 8)) return false;
+    x.i = s + 1;
+    x.SKIP_DIGITS(8);
+    const int end = x.i;
+    x.text[s] = '8';
+    x.text.insert(s + 1, "'");
+    x.i = end + 1;
+    return true;
+}
+
+// A symbol stays as it is.
+bool symbol(ExprScan &x) {
+    if (!is_symbol_start(x.at(x.s))) return false;
+    x.i = x.s + 1;
+    while (is_symbol_char(x.at(x.i))) ++x.i;
+    return true;
+}
+
+bool operator_word(ExprScan &x) {
+    for (const Operator &op : OPERATORS) {
+        const std::string_view mchip = op.mchip;
+        if (x.text.copy(x.s, static_cast<int>(mchip.size())) != mchip) continue;
+        x.text.erase(x.s, static_cast<int>(mchip.size()));
+        x.text.insert(x.s, op.vask);
+        x.i = x.s + static_cast<int>(std::string_view(op.vask).size());
+        return true;
+    }
+    return false;
+}
+
+// Blanks and tabs are removed.
+bool blank(ExprScan &x) {
+    if (!is_blank(x.at(x.s))) return false;
+    x.text.erase(x.s, 1);
+    x.i = x.s;
+    return true;
+}
+
+// Anything else stays.
+bool other(ExprScan &x) {
+    x.i = x.s + 1;
+    return true;
+}
+
+// The forms tried at each token start, in this order.
+using Rule = bool (*)(ExprScan &);
+static const Rule RULES[] = {
+    hex_with_0x,         // 0x1F
+    number_with_suffix,  // 0101B 17Q 0FFH 25
+    ascii_single_quoted, // A'x'
+    char_single_quoted,  // 'x'
+    ascii_double_quoted, // A"x"
+    char_double_quoted,  // "x"
+    quoted_radix_number, // B'0101' O'17' Q'17' H'1F'
+    decimal_with_dot,    // .25
+    octal_with_backslash,// \17
+    symbol,              // NAME
+    operator_word,       // << == && $ ...
+    blank,               // blank or tab
+    other,               // + - * / ( ) ...
+};
+
+}  // namespace
+
+void REPLACE_EXPR(State &S, String255 &text) {
+    if (text.empty()) return;
+    if (S.OPT_DEBUG) platform::con_write("REPLACE_EXPR: in: " + text.str());
+    ExprScan x{text, 1, 1};
+    while (x.i <= text.length()) {
+        x.s = x.i;
+        for (Rule rule : RULES)
+            if (rule(x)) break;
+    }
+    if (S.OPT_DEBUG) platform::con_writeln(" out: " + text.str());
+}
+
+}  // namespace c5x_vask

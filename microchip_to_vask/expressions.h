@@ -1,0 +1,13 @@
+// Microchip expressions rewritten in the VASK notation, in place: numbers get
+// a radix prefix, character constants go between double quotes, operators
+// written with special characters become dotted operators, "$" becomes APC.
+#pragma once
+
+#include "state.h"
+
+namespace c5x_vask {
+
+// text: an operand as GETOPERAND delivers it (upper case, no outer blanks).
+void REPLACE_EXPR(State &S, String255 &text);
+
+}  // namespace c5x_vask

@@ -1,0 +1,12 @@
+// C5X_VASK: translates a PIC16C5X source in the Microchip notation into the
+// VASK notation.
+#include <string>
+#include <vector>
+
+#include "shell.h"
+
+int main(int argc, char **argv) {
+    static c5x_vask::State state;
+    std::vector<std::string> params(argv + 1, argv + argc);
+    return c5x_vask::RUN_PROGRAM(state, params);
+}

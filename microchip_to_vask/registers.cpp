@@ -1,0 +1,88 @@
+#include "registers.h"
+
+#include <iterator>
+
+#include "expressions.h"
+
+namespace c5x_vask {
+
+namespace {
+
+// Which processor options a register row needs.
+enum class Processor {
+    ANY,      // always
+    C71,      // "/7"
+    C84_ONLY, // "/8" without "/7"
+    C5X,      // neither "/7" nor "/8"
+};
+
+struct RegisterName {
+    const char *operand;  // the whole operand text
+    Processor processor;  // options under which the row counts
+    const char *vask;     // VASK register name
+};
+static const RegisterName REGISTER_NAMES[] = {
+    // operand processor            VASK
+    {"W", Processor::ANY, "W"},
+    {"PC", Processor::ANY, "PCL"},
+    {"0", Processor::ANY, "{FSR}"},
+    {"00", Processor::ANY, "{FSR}"},
+    {"1", Processor::ANY, "RTCC"},
+    {"2", Processor::ANY, "PCL"},
+    {"3", Processor::ANY, "F"},
+    {"4", Processor::ANY, "FSR"},
+    {"5", Processor::ANY, "PORTA"},
+    {"6", Processor::ANY, "PORTB"},
+    {"8", Processor::C71, "ADCON0"},
+    {"9", Processor::C71, "ADRES"},
+    {"8", Processor::C84_ONLY, "EEDATA"},
+    {"9", Processor::C84_ONLY, "EEADR"},
+    {"7", Processor::C5X, "PORTC"},
+};
+static_assert(std::size(REGISTER_NAMES) == 15, "15 register operands");
+
+struct Destination {
+    const char *operand;  // the whole destination text
+    const char *vask;     // VASK destination
+};
+static const Destination DESTINATIONS[] = {
+    // operand VASK
+    {"W", "W"},
+    {"0", "W"},
+    {"SAME", "SAME"},
+    {"1", "SAME"},
+};
+static_assert(std::size(DESTINATIONS) == 4, "four destinations");
+
+bool processor_holds(const State &S, Processor p) {
+    switch (p) {
+        case Processor::ANY: return true;
+        case Processor::C71: return S.OPT_71;
+        case Processor::C84_ONLY: return S.OPT_84 && !S.OPT_71;
+        case Processor::C5X: return !S.OPT_71 && !S.OPT_84;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TRANSLATE_REG(State &S, String255 &operand) {
+    for (const RegisterName &row : REGISTER_NAMES) {
+        if (operand == row.operand && processor_holds(S, row.processor)) {
+            operand = row.vask;
+            return;
+        }
+    }
+    REPLACE_EXPR(S, operand);
+}
+
+void TRANSLATE_DEST(State &, String255 &operand) {
+    for (const Destination &row : DESTINATIONS) {
+        if (operand == row.operand) {
+            operand = row.vask;
+            return;
+        }
+    }
+}
+
+}  // namespace c5x_vask

@@ -1,0 +1,12 @@
+// Register and destination operands of the byte instructions: register
+// addresses become register names, the destinations 0 and 1 become W and SAME.
+#pragma once
+
+#include "state.h"
+
+namespace c5x_vask {
+
+void TRANSLATE_REG(State &S, String255 &operand);
+void TRANSLATE_DEST(State &S, String255 &operand);
+
+}  // namespace c5x_vask

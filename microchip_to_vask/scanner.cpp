@@ -1,0 +1,184 @@
+#include "scanner.h"
+
+#include "shell.h"
+
+namespace c5x_vask {
+
+using platform::upcase;
+
+bool is_blank(char c) { return c == ' ' || c == TAB; }
+bool is_symbol_start(char c) { return (c >= 'A' && c <= 'Z') || c == '?' || c == '_'; }
+bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9'); }
+
+namespace {
+
+// The character at pos, the end-of-line mark at and behind the end of LINE.
+char char_at(const State &S, int pos) {
+    return pos >= 1 && pos < S.LINE.length() ? S.LINE.at(pos) : EOL_MARK;
+}
+
+bool printable(char c) { return static_cast<unsigned char>(c) >= 32; }
+bool is_quote(char c) { return c == '\'' || c == '"'; }
+
+// Position of the end-of-line mark.
+int mark_pos(const State &S) { return S.LINE.length(); }
+
+}  // namespace
+
+// ---- the line buffer -------------------------------------------------------
+
+void LOAD_LINE(State &S, std::string_view text) {
+    S.LINE = text.substr(0, String255::capacity() - 1);
+    S.LINE.append(EOL_MARK);
+    S.CUR = 1;
+}
+
+std::string_view LINE_TEXT(const State &S) { return S.LINE.view().substr(0, mark_pos(S) - 1); }
+
+void LINE_INSERT(State &S, int pos, std::string_view text) {
+    if (pos > mark_pos(S)) pos = mark_pos(S);
+    S.LINE.insert(pos, text);
+    // the line was full: what was pushed out is lost, the mark stays last
+    if (S.LINE[S.LINE.length()] != EOL_MARK) S.LINE[S.LINE.length()] = EOL_MARK;
+}
+
+void LINE_DELETE(State &S, int pos, int count) {
+    if (pos < 1 || pos >= mark_pos(S)) return;
+    if (count > mark_pos(S) - pos) count = mark_pos(S) - pos;
+    S.LINE.erase(pos, count);
+}
+
+void LINE_REPLACE(State &S, int pos, int count, std::string_view text) {
+    LINE_DELETE(S, pos, count);
+    LINE_INSERT(S, pos, text);
+}
+
+// ---- tests and skips ---------------------------------------------------------
+
+char CUR_CHAR(const State &S) { return char_at(S, S.CUR); }
+bool AT_BLANK(const State &S) { return is_blank(CUR_CHAR(S)); }
+bool AT_END(const State &S) { return CUR_CHAR(S) == EOL_MARK; }
+bool AT_SEMICOLON(const State &S) { return CUR_CHAR(S) == ';'; }
+bool AT_COMMA(const State &S) { return CUR_CHAR(S) == ','; }
+
+void SKIP_BLANKS(State &S) {
+    while (AT_BLANK(S)) ++S.CUR;
+}
+
+void SKIP_TO_END(State &S) {
+    while (!AT_END(S)) ++S.CUR;
+}
+
+bool SKIP_COMMA(State &S) {
+    int start = S.CUR;
+    SKIP_BLANKS(S);
+    if (AT_COMMA(S)) {
+        ++S.CUR;
+        SKIP_BLANKS(S);
+        return true;
+    }
+    S.CUR = start;
+    return false;
+}
+
+void EXPECT_COMMA(State &S) {
+    SKIP_BLANKS(S);
+    if (AT_COMMA(S)) {
+        ++S.CUR;
+        SKIP_BLANKS(S);
+    } else {
+        REPORT_ERROR(S, ERR_COMMA_EXPECTED);
+    }
+}
+
+void CHECK_END(State &S) {
+    SKIP_BLANKS(S);
+    if (!AT_END(S) && !AT_SEMICOLON(S)) REPORT_ERROR(S, ERR_END_EXPECTED);
+}
+
+// ---- symbols and operands ----------------------------------------------------
+
+void GET_SYMBOL(State &S) {
+    S.SYM_START = S.CUR;
+    S.SYMBOL.clear();
+    if (is_symbol_start(upcase(CUR_CHAR(S)))) {
+        while (is_symbol_char(upcase(CUR_CHAR(S)))) {
+            S.SYMBOL.append(upcase(CUR_CHAR(S)));  // a longer name is cut to 32
+            ++S.CUR;
+        }
+    }
+    S.SYM_END = S.CUR;
+}
+
+void GETOPERAND(State &S) {
+    const int start = S.CUR;
+    // up to the comma, the comment or the end; a character constant is one unit
+    while (!AT_END(S) && !AT_COMMA(S) && !AT_SEMICOLON(S)) {
+        char q = CUR_CHAR(S);
+        if (is_quote(q) && printable(char_at(S, S.CUR + 1)) && char_at(S, S.CUR + 2) == q)
+            S.CUR += char_at(S, S.CUR + 3) == q ? 4 : 3;
+        else
+            ++S.CUR;
+    }
+    // step back over the blanks in front of a comment
+    while (S.CUR - 1 > start && is_blank(char_at(S, S.CUR - 1))) --S.CUR;
+
+    String255 &op = S.OPERAND;
+    op = S.LINE.copy(start, S.CUR - start);
+    while (!op.empty() && is_blank(op.at(op.length()))) op.set_length(op.length() - 1);
+    while (!op.empty() && is_blank(op.at(1))) op.erase(1, 1);
+
+    // upper case, except the character of a one-character constant
+    int i = 1;
+    while (i <= op.length()) {
+        char q = op.at(i);
+        if (is_quote(q) && op.at(i + 2) == q && printable(op.at(i + 1))) {
+            i += op.at(i + 3) == q ? 4 : 3;
+        } else {
+            op[i] = upcase(op[i]);
+            ++i;
+        }
+    }
+    if (S.OPT_DEBUG) platform::con_writeln("GETOPERAND: " + op.str());
+}
+
+void REPLACE_WORD(State &S, int count, std::string_view text) {
+    LINE_REPLACE(S, S.SYM_START, count, text);
+    S.CUR = S.CUR - count + static_cast<int>(text.size());
+}
+
+void UNQUOTE(State &S) {
+    const char q = CUR_CHAR(S);
+    if (!is_quote(q)) return;
+    const int open = S.CUR;
+    ++S.CUR;
+    while (CUR_CHAR(S) != q && !AT_END(S)) ++S.CUR;
+    if (AT_END(S)) return;  // not closed: leave the text as it is
+    LINE_DELETE(S, S.CUR, 1);
+    LINE_DELETE(S, open, 1);
+    --S.CUR;
+}
+
+// ---- errors ------------------------------------------------------------------
+
+std::string CARET_LINE(std::string_view line, int mark, int number) {
+    std::string caret;
+    for (int pos = 1; pos < mark; ++pos) {
+        char c = pos <= static_cast<int>(line.size()) ? line[pos - 1] : ' ';
+        caret += is_blank(c) ? c : ' ';
+    }
+    return caret + "^ " + std::to_string(number);
+}
+
+void REPORT_ERROR(State &S, int number) {
+    if (S.ERR_MARK != 0) return;  // only the first error of a line counts
+    S.ERR_LINE = LINE_TEXT(S);
+    S.ERR_MARK = S.CUR;
+    ++S.ERR_COUNT;
+    S.ERR_NUMBER = number;
+    END_PROGRESS_ROW(S);
+    platform::con_writeln(S.ERR_LINE);
+    platform::con_writeln(CARET_LINE(S.ERR_LINE, S.CUR, number));
+}
+
+}  // namespace c5x_vask

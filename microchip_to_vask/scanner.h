@@ -1,0 +1,56 @@
+// The line being edited and its cursor: tests and skips, symbols, operands,
+// in-place replacement, quotes, and the error report with a caret under the
+// place where the error was found.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "state.h"
+
+namespace c5x_vask {
+
+// Error numbers of this program (only the number is shown).
+constexpr int ERR_COMMA_EXPECTED = 42;
+constexpr int ERR_END_EXPECTED = 46;
+
+// Character classes; letters are expected in upper case.
+bool is_blank(char c);
+bool is_symbol_start(char c);
+bool is_symbol_char(char c);
+
+// Puts text (a source line) into LINE with the end-of-line mark behind it;
+// at most 254 characters are kept. CUR goes to 1.
+void LOAD_LINE(State &S, std::string_view text);
+// LINE without its end-of-line mark.
+std::string_view LINE_TEXT(const State &S);
+
+// Edits of LINE, always in front of the end-of-line mark. A line that grows
+// past its capacity is cut, the mark staying its last character.
+void LINE_INSERT(State &S, int pos, std::string_view text);
+void LINE_DELETE(State &S, int pos, int count);
+void LINE_REPLACE(State &S, int pos, int count, std::string_view text);
+
+// The character at CUR; the end-of-line mark at and behind the end.
+char CUR_CHAR(const State &S);
+bool AT_BLANK(const State &S);
+bool AT_END(const State &S);
+bool AT_SEMICOLON(const State &S);
+bool AT_COMMA(const State &S);
+
+void SKIP_BLANKS(State &S);
+void SKIP_TO_END(State &S);
+bool SKIP_COMMA(State &S);
+void EXPECT_COMMA(State &S);
+void CHECK_END(State &S);
+
+void GET_SYMBOL(State &S);
+void GETOPERAND(State &S);
+void REPLACE_WORD(State &S, int count, std::string_view text);
+void UNQUOTE(State &S);
+
+void REPORT_ERROR(State &S, int number);
+// The blanks and tabs of line up to mark - 1, then "^ " and the number.
+std::string CARET_LINE(std::string_view line, int mark, int number);
+
+}  // namespace c5x_vask

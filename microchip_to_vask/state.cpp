@@ -1,0 +1,41 @@
+#include "state.h"
+
+namespace c5x_vask {
+
+void INIT_STATE(State &S) {
+    S.OPT_DEBUG = false;
+    S.OPT_71 = false;
+    S.OPT_84 = false;
+    S.OPT_NODATASIZE = false;
+    S.OPT_PSEUDO = true;
+
+    S.SOURCE_LINES = 0;
+    S.ERR_COUNT = 0;
+    S.PROGRESS_COUNT = 0;
+    S.PROGRESS_ROW_OPEN = false;
+    S.ABORT_RUN = false;
+
+    S.COMMAND_LINE.clear();
+    S.INPUT_NAME.clear();
+    S.OUTPUT_NAME.clear();
+    S.INPUT.close();
+    S.OUTPUT.close();
+
+    S.SIZE_DATA = ".8";
+    S.SIZE_OPTION = ".6";
+    S.SIZE_TRISA = ".4";
+
+    S.LINE.clear();
+    S.LINE.append(EOL_MARK);
+    S.CUR = 1;
+    S.SYMBOL.clear();
+    S.SYM_START = 1;
+    S.SYM_END = 1;
+    S.OPERAND.clear();
+
+    S.ERR_MARK = 0;
+    S.ERR_LINE.clear();
+    S.ERR_NUMBER = 0;
+}
+
+}  // namespace c5x_vask

@@ -1,0 +1,68 @@
+// The whole state of one C5X_VASK run: options, counters, files, the line
+// being edited with its cursor, the last symbol and operand, and the error of
+// the current line. INIT_STATE gives every field its starting value, so the
+// routines can run again and again in one process.
+#pragma once
+
+#include "io.h"
+#include "short_string.h"
+
+namespace c5x_vask {
+
+using platform::String15;
+using platform::String255;
+using platform::String32;
+using platform::String80;
+using String2 = platform::ShortString<2>;
+
+// The end-of-line mark that stands behind the last character of LINE.
+constexpr char EOL_MARK = '\r';
+constexpr char TAB = '\t';
+// Appended where the translation needs a human check.
+constexpr const char *CHECK_MARK = " *** check it *** ";
+
+struct State {
+    // options, set once from the command line
+    bool OPT_DEBUG;       // "/D": echo lines, trace the operand routines, no stars
+    bool OPT_71;          // "/7": PIC16C71
+    bool OPT_84;          // "/8": PIC16C84
+    bool OPT_NODATASIZE;  // "/N": no data-size suffixes
+    bool OPT_PSEUDO;      // cleared by "/P": no special mnemonics
+
+    // run counters
+    int SOURCE_LINES;  // wider than 16 bits, so long sources count right
+    int ERR_COUNT;
+    int PROGRESS_COUNT;
+    bool PROGRESS_ROW_OPEN;
+    bool ABORT_RUN;
+
+    // command line and files
+    String255 COMMAND_LINE;
+    String80 INPUT_NAME;
+    String80 OUTPUT_NAME;
+    platform::TextFile INPUT;
+    platform::TextFile OUTPUT;
+
+    // data-size suffixes written behind the VASK mnemonics
+    String2 SIZE_DATA;
+    String2 SIZE_OPTION;
+    String2 SIZE_TRISA;
+
+    // line scanner
+    String255 LINE;  // the current line, the end-of-line mark last
+    int CUR;         // 1-based cursor into LINE
+    String32 SYMBOL;
+    int SYM_START;
+    int SYM_END;
+    String255 OPERAND;
+
+    // the first error of the current line
+    int ERR_MARK;  // cursor at that error, 0: none
+    String255 ERR_LINE;
+    int ERR_NUMBER;
+};
+
+// Sets every field to its starting value (files are closed).
+void INIT_STATE(State &S);
+
+}  // namespace c5x_vask
