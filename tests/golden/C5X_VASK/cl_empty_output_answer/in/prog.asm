@@ -1,0 +1,2 @@
+start	movlw	0x10	; hi
+	END
