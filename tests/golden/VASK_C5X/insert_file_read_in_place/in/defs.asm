@@ -1,0 +1,2 @@
+ten = 10
+loop$: NOP
