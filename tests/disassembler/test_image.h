@@ -1,0 +1,57 @@
+// Helpers for the DIS_C5X tests: program images made of instruction words.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dis.h"
+
+namespace dis_test {
+
+// Writes the words (two bytes each, low byte first) into a file in the test
+// folder, or the given bytes when raw is set, and returns its name.
+inline std::string write_image(const std::vector<int> &words, const char *name = "test_image.bin") {
+    std::string path = ::testing::TempDir() + name;
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    for (int w : words) {
+        std::fputc(w & 0xFF, f);
+        std::fputc((w >> 8) & 0xFF, f);
+    }
+    std::fclose(f);
+    return path;
+}
+
+struct Options {
+    int proc = 57;
+    bool data_size = true;
+    bool mac_instr = true;
+    uint32_t start = 0;
+};
+
+// A fresh state reading the words, in pass 1, ready for the first statement.
+inline void start_image(const std::vector<int> &words, Options o = Options()) {
+    dis::INIT_STATE();
+    ASSERT_TRUE(dis::S.image.open_read(write_image(words)));
+    dis::S.image_open = true;
+    dis::S.PROC_NUMBER = o.proc;
+    dis::S.DATA_SIZE = o.data_size;
+    dis::S.MAC_INSTR = o.mac_instr;
+    dis::S.START_ADDR = o.start;
+    dis::CREATE_SYMBOL_TABLES();
+    dis::S.PASS_2 = false;
+    dis::START_PASS_READING();
+}
+
+// Decodes the next statement and gives its line as the output file shows it.
+inline std::string next_statement() {
+    dis::CLEAR_STATEMENT();
+    dis::START_STATEMENT();
+    dis::DECODE_INSTR();
+    dis::BUILD_STATEMENT_LINE();
+    return dis::S.LINE.str();
+}
+
+}  // namespace dis_test
