@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Write the inputs (cmd, stdin, in/*.BIN) of the DIS_C5X golden cases.
+
+The expected files of each case (stdout, status, out/) are kept beside them
+and are not written here. Run from anywhere:
+    python3 tests/disassembler/make_golden_inputs.py
+"""
+import os
+import struct
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'golden', 'DIS_C5X')
+
+
+def words(*ws):
+    return b''.join(struct.pack('<H', w) for w in ws)
+
+
+SMALL = words(0x0C3F, 0x0026, 0x0A00)  # MOVLW 3F; MOVWF 6; GOTO 0
+
+# One word of every decode entry, in table order, two data words at the end.
+DECODE_ENTRIES = words(
+    0x01EA, 0x0E3F, 0x0165, 0x0466, 0x0565, 0x06F0, 0x07F0, 0x0905, 0x006A, 0x0040,
+    0x0004, 0x024A, 0x00EA, 0x02EC, 0x0B01, 0x0284, 0x03EC, 0x0D01, 0x0107, 0x020E,
+    0x0C3F, 0x0026, 0x0000, 0x0002, 0x0800, 0x036C, 0x030C, 0x0003, 0x00A9, 0x03A3,
+    0x0005, 0x0006, 0x0007, 0x0F80, 0x01A0, 0x0041, 0xF00F)
+
+# Every macro row and its fall-back.
+MACROS = words(
+    0x0403, 0x032C,          # SR
+    0x0403, 0x034C,          # SL
+    0x0403, 0x0000,          # CLRC, NOP
+    0x0423, 0x0443,          # CLRD, CLRZ
+    0x04A3, 0x04C3, 0x0923,  # PAGECALL page 0
+    0x04A3, 0x05C3, 0x0923,  # PAGECALL page 2
+    0x04A3, 0x0000,          # CLR F:#B_05, NOP
+    0x0503, 0x0523, 0x0543,  # SETC, SETD, SETZ
+    0x05A3, 0x04C3, 0x0930,  # PAGECALL page 1
+    0x05A3, 0x05C3, 0x0923,  # PAGECALL page 3
+    0x05A3, 0x04C3, 0x0A05,  # SET F:#B_05, CLR F:#B_06, JUMP
+    0x0603, 0x02AD,          # INC,CS
+    0x0623, 0x00CD,          # DEC,DS with W
+    0x0643, 0x0A00,          # JUMP,ZS
+    0x0603, 0x0000,          # SKIP,CC, NOP
+    0x0703, 0x0A00,          # JUMP,CC
+    0x0723, 0x0000,          # SKIP,DS, NOP
+    0x0743, 0x0A00,          # JUMP,ZC
+    0x0703, 0x02AD,          # SKIP,CS, INC
+    0x0663,                  # TESTSKIP on STATUS bit 3
+    0x026E, 0x02AE,          # NEG
+    0x026E, 0x0000,          # NOT, NOP
+    0x022E, 0x020E,          # TEST, MOVE with W
+    0x0107, 0x0007,          # register 7 and TRIS 7 on a PIC16C54
+    0x026E)                  # COMF at the end: the look-ahead reads 0
+
+AREA_EXAMPLE = words(0x0A03, 0x0FFF, 0x0FFF, 0x0906, 0x0A04, 0x0FFF, 0x0800, 0x0FFF, 0x0FFF)
+
+# GOTO 4; three zero words; MOVLW 'A'; GOTO 5; two data words
+LISTING = words(0x0A04, 0x0000, 0x0000, 0x0000, 0x0C41, 0x0A05, 0x0C3F, 0x0A05)
+
+# bits 3 and 7, literals 0 and 3F, registers 8, 9 and C, a PAGECALL to 230
+SYMBOL_LIST = words(0x0568, 0x04E9, 0x0C3F, 0x002C, 0x0800, 0x05A3, 0x04C3, 0x0930, 0x0A00)
+
+# GOTO 3; BSF 3,5; BCF 3,6; CALL 23; GOTO 4: the area at 3 starts on the CALL
+# that pass 1 read as the end of a PAGECALL
+NEW_SYMBOL = words(0x0A03, 0x05A3, 0x04C3, 0x0923, 0x0A04)
+
+# every word calls the next one: the 61st nested target is too deep
+NESTING = words(*[0x0900 + i for i in range(1, 63)])
+
+ODD = bytes([0x3F, 0x0C, 0x41])  # MOVLW 3F and a lone byte
+
+CASES = {
+    # name: (parameters, stdin, {file: bytes})
+    'cmdline_no_parameter': ([], None, {}),
+    'cmdline_name': (['PROG'], None, {'PROG.BIN': SMALL}),
+    'cmdline_extension_ignored': (['prog.xyz'], None, {'prog.bin': SMALL}),
+    'cmdline_listing': (['PROG/L'], None, {'PROG.BIN': SMALL}),
+    'cmdline_other_output': (['PROG', 'OUT/O'], None, {'PROG.BIN': SMALL}),
+    'cmdline_debug_listing': (['PROG/D/L'], None, {'PROG.BIN': SMALL}),
+    'cmdline_missing_image': (['PROG'], None, {}),
+    'entries_all_six': (['PROG', '/C:54,Y,N,100,N,Y'], None, {'PROG.BIN': SMALL}),
+    'entries_empty_to_keyboard': (['PROG', '/C:54,,N'], 'Y\n\n\n\n', {'PROG.BIN': SMALL}),
+    'entries_help_example': (['PROG', '/C:71,N,N,0,Y'], '57\n\n\n\n\n', {'PROG.BIN': SMALL}),
+    'dialogue_invalid_answers': (['PROG'], '71\n5\n\nyes\ny\nNO\n\n1G\n00000010\nYES\n', {'PROG.BIN': SMALL}),
+    'decode_every_entry': (['ENTRIES', '/C:57,N,Y,0,N,N'], None, {'ENTRIES.BIN': DECODE_ENTRIES}),
+    'macros_every_row': (['MACROS', '/C:54,N,N,0,N,N'], None, {'MACROS.BIN': MACROS}),
+    'macros_without_suffixes': (['MACROS', '/C:54,Y,N,0,N,N'], None, {'MACROS.BIN': MACROS}),
+    'areas_example': (['AREAS', '/C:57,N,N,0,N,Y'], None, {'AREAS.BIN': AREA_EXAMPLE}),
+    'areas_listing_fill': (['PROG/L', '/C:57,N,N,0,N,Y'], None, {'PROG.BIN': LISTING}),
+    'areas_too_deep': (['DEEP', '/C:57,N,N,0,N,Y'], None, {'DEEP.BIN': NESTING}),
+    'areas_new_symbol_in_pass_2': (['PAGE', '/C:57,N,N,0,N,Y'], None, {'PAGE.BIN': NEW_SYMBOL}),
+    'empty_image': (['EMPTY', '/C:57,N,N,0,N,Y'], None, {'EMPTY.BIN': b''}),
+    'odd_length_without_areas': (['ODD', '/C:57,N,N,0,N,N'], None, {'ODD.BIN': ODD}),
+    'odd_length_with_areas': (['ODD', '/C:57,N,N,0,N,Y'], None, {'ODD.BIN': ODD}),
+    'one_pass': (['PROG', '/C:57,N,N,0,Y'], None, {'PROG.BIN': words(0x0C3F, 0x0026, 0x06F0, 0x0BFF)}),
+    'one_pass_listing': (['PROG/L', '/C:57,N,N,10,Y'], None, {'PROG.BIN': words(0x0C3F, 0x0403, 0x032C)}),
+    'symbol_list_example': (['SYMS', '/C:57,N,N,0,N,N'], None, {'SYMS.BIN': SYMBOL_LIST}),
+    'progress_stars': (['NOPS'], None, {'NOPS.BIN': words(*[0] * 250)}),
+    'start_address_wraps': (['WRAP', '/C:57,N,N,FFFFFFFF,N,N'], None, {'WRAP.BIN': words(0x0A00, 0x0A00)}),
+}
+
+
+def main():
+    for name, (params, stdin, files) in CASES.items():
+        case = os.path.join(ROOT, name)
+        os.makedirs(case, exist_ok=True)
+        if params:
+            with open(os.path.join(case, 'cmd'), 'w') as f:
+                f.write(''.join(p + '\n' for p in params))
+        if stdin is not None:
+            with open(os.path.join(case, 'stdin'), 'w') as f:
+                f.write(stdin)
+        for file, data in files.items():
+            os.makedirs(os.path.join(case, 'in'), exist_ok=True)
+            with open(os.path.join(case, 'in', file), 'wb') as f:
+                f.write(data)
+
+
+if __name__ == '__main__':
+    main()
