@@ -1,0 +1,4 @@
+	NOP	CLRW
+	SLEEP
+
+; last	junk after the end
