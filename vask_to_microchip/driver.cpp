@@ -73,7 +73,7 @@ void translate_statement() {
 
 void OUT(std::string_view text) { ST.OUTPUT_FILE.write(text); }
 
-void OUT_LN() { ST.OUTPUT_FILE.writeln(); }
+void OUT_LN() { ST.OUTPUT_FILE.writeln(""); }
 
 void FINISH_LINE() {
     int s = ST.CUR;
