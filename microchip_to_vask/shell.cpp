@@ -84,7 +84,7 @@ bool ask_file(String80 &given, const char *question, const char *extension, cons
 
 void END_PROGRESS_ROW(State &S) {
     if (!S.PROGRESS_ROW_OPEN) return;
-    con_writeln();
+    con_writeln("");
     S.PROGRESS_ROW_OPEN = false;
 }
 
@@ -153,7 +153,7 @@ int RUN_PROGRAM(State &S, const std::vector<std::string> &params) {
     if (S.ABORT_RUN) return 0;
 
     TRANSLATE_LINE(S);
-    con_writeln();
+    con_writeln("");
     con_writeln("Source lines: " + std::to_string(S.SOURCE_LINES) + "   Errors: " + std::to_string(S.ERR_COUNT));
     if (!S.INPUT.close()) con_writeln("Cannot close input");
     if (!S.OUTPUT.close()) con_writeln("Cannot close output");
