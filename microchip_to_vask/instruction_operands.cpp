@@ -1,5 +1,6 @@
 // Operands of the machine instructions and special mnemonics: register,
 // destination, bit and literal operands in VASK order and notation.
+#include <iterator>
 #include <string>
 
 #include "expressions.h"
@@ -43,6 +44,27 @@ std::string with_arg(std::string_view x) { return x.empty() ? std::string() : ",
 
 // A destination other than W and the register itself stays, for a human to check.
 std::string odd_dest(const std::string &f, const std::string &d) { return f + "," + d + CHECK_MARK; }
+
+// The direction registers that TRIS names by their port number.
+struct TrisPort {
+    const char *port;  // the translated operand
+    bool c5x_only;     // only without "/7" and "/8"
+    const char *name;  // VASK register name
+    bool trisa_size;   // written with SIZE_TRISA
+};
+static const TrisPort TRIS_PORTS[] = {
+    // port C5X only  name     SIZE_TRISA
+    {"5", false, "TRISA", true},
+    {"6", false, "TRISB", false},
+    {"7", true, "TRISC", false},
+};
+static_assert(std::size(TRIS_PORTS) == 3, "three direction registers");
+
+const TrisPort *find_tris_port(const State &S, const std::string &v) {
+    for (const TrisPort &row : TRIS_PORTS)
+        if (v == row.port && (!row.c5x_only || (!S.OPT_71 && !S.OPT_84))) return &row;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -117,19 +139,17 @@ void TRIS_OPERAND(State &S, std::string_view x) {
     const int suffix_digit = S.SYM_START + 5;  // the last character of "MOVE.8"
     const int start = S.CUR;
     const std::string v = fetch_expr(S);
-    std::string port;
-    if (v == "5") {
-        port = "TRISA";
-        if (!S.OPT_NODATASIZE && suffix_digit < S.LINE.length())
+    const TrisPort *port = find_tris_port(S, v);
+    std::string name;
+    if (port) {
+        name = port->name;
+        // the direction register of port A has a data size of its own
+        if (port->trisa_size && !S.OPT_NODATASIZE && suffix_digit < S.LINE.length())
             S.LINE[suffix_digit] = S.SIZE_TRISA.at(S.SIZE_TRISA.length());
-    } else if (v == "6") {
-        port = "TRISB";
-    } else if (v == "7" && !S.OPT_71 && !S.OPT_84) {
-        port = "TRISC";
     } else {
-        port = "TRIS^" + v;
+        name = "TRIS^" + v;
     }
-    put_back(S, start, std::string(x) + "," + port);
+    put_back(S, start, std::string(x) + "," + name);
 }
 
 }  // namespace c5x_vask
