@@ -171,7 +171,7 @@ struct Coverage {
 }  // namespace
 
 void FIND_PROGRAM_AREAS() {
-    con_writeln();
+    con_writeln("");
     con_writeln("Find Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)");
 
     Candidates candidates;
@@ -237,7 +237,7 @@ void FIND_PROGRAM_AREAS() {
 }
 
 void MERGE_AREAS() {
-    con_writeln();
+    con_writeln("");
     con_write("Make Program areas contiguous: ");
     std::vector<AreaRecord> joined;
     for (const AreaRecord &a : S.areas) {
@@ -249,7 +249,7 @@ void MERGE_AREAS() {
         }
     }
 
-    con_writeln();
+    con_writeln("");
     con_write("Add Data areas: ");
     S.areas.clear();
     for (size_t i = 0; i < joined.size(); ++i) {

@@ -145,7 +145,7 @@ void RUN_PASSES() {
         S.countdown = 100;
         START_PASS_READING();
         S.PASS_2 = !S.PASS_2;
-        con_writeln();
+        con_writeln("");
         if (S.ONE_PASS)
             S.PASS_2 = true;
         else
@@ -183,7 +183,7 @@ void RUN_PASSES() {
                 S.countdown = 100;
             }
         }
-        con_writeln();
+        con_writeln("");
 
         if (!S.PASS_2) {
             S.END_ADDR = S.ADDR;

@@ -140,7 +140,7 @@ void CLOSE_FILES() {
 }
 
 void FATAL(int code) {
-    con_writeln();
+    con_writeln("");
     const char *text = fatal_text(code);
     std::string message = text ? text : std::to_string(code);
     if (code == 4 || code == 5) message += S.FILE_NAME.str();
@@ -301,7 +301,7 @@ int RUN_PROGRAM(const std::vector<std::string> &params) {
     con_writeln(BANNER);
     std::string banner_line = std::string(S.OPT_LISTING ? "\t\t\t" : "") + "; " + BANNER;
     S.output.writeln(banner_line);
-    S.output.writeln();
+    S.output.writeln("");
 
     ASK_QUESTIONS();
     for (const char *help : HELP_LINES) con_writeln(help);

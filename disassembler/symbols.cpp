@@ -100,7 +100,7 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
         if (S.PASS_2) {
             char hex[9];
             std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(value));
-            con_writeln();
+            con_writeln("");
             con_writeln(std::string("New symbol in 2nd pass: 16'") + hex);
         }
     }

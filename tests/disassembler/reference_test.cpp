@@ -1,0 +1,219 @@
+// The symbol table and the area detection use sorted arrays and trees for
+// speed; here they are compared, on many random images, with the plain
+// linked-list walks they replace.
+#include <list>
+#include <random>
+
+#include "test_image.h"
+
+namespace {
+
+using dis::S;
+using dis::SymbolRecord;
+
+// Table 0 as the sorted linked list: records inserted in creation order.
+std::vector<SymbolRecord> reference_table0() {
+    std::list<SymbolRecord> list;
+    std::vector<int> table0_records;
+    for (const auto &group : S.tables[0])
+        for (int r : group.second) table0_records.push_back(r);
+    std::sort(table0_records.begin(), table0_records.end());  // creation order
+    for (int r : table0_records) {
+        const SymbolRecord &rec = S.records[r];
+        if (list.empty()) {
+            list.push_back(rec);
+            continue;
+        }
+        // stop at the first record not below the value, or at the last record
+        auto reached = list.begin();
+        while (reached->addr < rec.addr && std::next(reached) != list.end()) ++reached;
+        if (reached->addr == rec.addr) {
+            // a new record of a known address: behind the record in front of it
+            if (reached == list.begin())
+                list.insert(std::next(reached), rec);
+            else
+                list.insert(reached, rec);
+        } else if (rec.addr < reached->addr) {
+            list.insert(reached, rec);
+        } else {
+            list.push_back(rec);
+        }
+    }
+    return std::vector<SymbolRecord>(list.begin(), list.end());
+}
+
+struct Area {
+    uint32_t start, end;
+    bool program;
+};
+
+// The area detection as the walks over the lists do it; false when it
+// nests too deep.
+bool reference_areas(std::vector<SymbolRecord> table, std::string &trace, std::vector<Area> &areas) {
+    const uint32_t start = S.START_ADDR, end_addr = S.END_ADDR;
+    auto find_next = [&table](uint32_t cur) -> int {
+        for (;;) {
+            int chosen = -1, nearest_end = -1;
+            uint32_t chosen_key = 0;
+            for (size_t i = 0; i < table.size(); ++i) {
+                const SymbolRecord &r = table[i];
+                uint32_t key;
+                if ((r.flags & dis::FLAG_END) && r.ref >= cur && r.addr >= cur) {
+                    key = r.addr;
+                    if (nearest_end < 0 || r.addr < table[nearest_end].addr) nearest_end = static_cast<int>(i);
+                } else if ((r.flags & dis::FLAG_TARGET) && !(r.marks & dis::MARK_TAKEN) && r.ref >= cur) {
+                    key = r.ref;
+                } else {
+                    continue;
+                }
+                if (chosen < 0 || key < chosen_key) {
+                    chosen = static_cast<int>(i);
+                    chosen_key = key;
+                }
+            }
+            if (chosen < 0) return -1;
+            table[chosen].marks |= dis::MARK_TAKEN;
+            const SymbolRecord &c = table[chosen];
+            if ((c.flags & dis::FLAG_TARGET) && nearest_end >= 0 && c.ref == table[nearest_end].addr) {
+                bool reachable = false;
+                for (const SymbolRecord &r : table)
+                    if ((r.flags & dis::FLAG_TARGET) && r.addr == c.ref) reachable = true;
+                if (!reachable) continue;
+            }
+            return chosen;
+        }
+    };
+
+    std::list<Area> list{{start, start, true}};
+    auto current_area = list.begin();
+    uint32_t cur = start;
+    std::vector<std::pair<uint32_t, std::list<Area>::iterator>> stack;
+    auto go_back = [&]() {
+        if (stack.empty()) return false;
+        trace += 'b';
+        cur = stack.back().first;
+        current_area = stack.back().second;
+        stack.pop_back();
+        return true;
+    };
+    for (;;) {
+        int found = find_next(cur);
+        if (found < 0) {
+            trace += 'T';
+            if (!go_back()) break;
+        } else if (table[found].flags & dis::FLAG_END) {
+            trace += 'E';
+            cur = table[found].addr;
+            current_area->end = cur;
+            if (!go_back()) break;
+        } else {
+            trace += 'J';
+            cur = table[found].ref;
+            current_area->end = cur;
+            if (stack.size() == 60) return false;
+            trace += 's';
+            stack.push_back({cur, current_area});
+            cur = table[found].addr;
+            bool covered = false;
+            for (const Area &a : list)
+                if (a.start <= cur && cur < a.end) covered = true;
+            if (cur >= start && cur < end_addr && !covered) {
+                auto at = list.begin();
+                while (at != list.end() && at->start <= cur) ++at;
+                current_area = list.insert(at, {cur, cur, true});
+            } else {
+                go_back();
+            }
+        }
+    }
+    trace += "\nMake Program areas contiguous: ";
+    for (auto p = list.begin(); std::next(p) != list.end();) {
+        auto a = std::next(p);
+        if (a->start <= p->end) {
+            trace += '.';
+            p->end = std::max(p->end, a->end);
+            list.erase(a);
+            p = list.begin();
+        } else {
+            p = a;
+        }
+    }
+    trace += "\nAdd Data areas: ";
+    for (auto p = list.begin(); p != list.end(); ++p) {
+        auto a = std::next(p);
+        uint32_t next = a == list.end() ? end_addr : a->start;
+        if (p->end < next) {
+            trace += 'D';
+            p = list.insert(a, {p->end, next, false});
+        }
+    }
+    areas.assign(list.begin(), list.end());
+    return true;
+}
+
+std::vector<int> random_image(std::mt19937 &rnd) {
+    int n = std::uniform_int_distribution<int>(0, 40)(rnd);
+    auto pick = [&rnd](int below) { return std::uniform_int_distribution<int>(0, below - 1)(rnd); };
+    std::vector<int> words;
+    while (static_cast<int>(words.size()) < n) {
+        int target = pick(n + 4);
+        switch (pick(9)) {
+        case 0: case 1: words.push_back(0x0A00 | target); break;          // GOTO
+        case 2: words.push_back(0x0900 | (target & 0xFF)); break;         // CALL
+        case 3: words.insert(words.end(), {0x0643, 0x0A00 | target}); break;  // JUMP,ZS
+        case 4: words.insert(words.end(), {0x04A3, 0x04C3, 0x0900 | target}); break;  // PAGECALL
+        case 5: words.push_back(0x0C00 | pick(256)); break;               // MOVLW
+        case 6: words.push_back(0x0800); break;                           // RETLW
+        default: words.push_back(pick(2) ? 0x0000 : 0x1234); break;       // NOP, data
+        }
+    }
+    return words;
+}
+
+TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
+    std::mt19937 rnd(5);
+    int compared = 0;
+    for (int round = 0; round < 400; ++round) {
+        dis_test::Options o;
+        o.mac_instr = rnd() % 4 != 0;
+        o.start = rnd() % 3 == 0 ? 2 : 0;
+        dis_test::start_image(random_image(rnd), o);
+        while (!dis::IMAGE_AT_END()) {
+            dis::CLEAR_STATEMENT();
+            dis::START_STATEMENT();
+            dis::DECODE_INSTR();
+        }
+        S.END_ADDR = S.ADDR;
+        dis::USE_SYMBOL(S.ADDR, 32, dis::FLAG_END, 0);
+
+        std::vector<SymbolRecord> list = reference_table0();
+        std::vector<SymbolRecord> mine;
+        for (const auto &group : S.tables[0])
+            for (int r : group.second) mine.push_back(S.records[r]);
+        ASSERT_EQ(list.size(), mine.size());
+        for (size_t i = 0; i < list.size(); ++i) {
+            ASSERT_EQ(list[i].addr, mine[i].addr) << "round " << round << " record " << i;
+            ASSERT_EQ(list[i].width, mine[i].width) << "round " << round << " record " << i;
+            ASSERT_EQ(list[i].flags, mine[i].flags) << "round " << round << " record " << i;
+        }
+
+        std::string trace;
+        std::vector<Area> areas;
+        if (!reference_areas(list, trace, areas)) continue;  // too deep: fatal in both
+        testing::internal::CaptureStdout();
+        dis::FIND_PROGRAM_AREAS();
+        std::string console = testing::internal::GetCapturedStdout();
+        const std::string head = "\nFind Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)\n";
+        ASSERT_EQ(console, head + trace) << "round " << round;
+        ASSERT_EQ(S.areas.size(), areas.size()) << "round " << round;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            EXPECT_EQ(S.areas[i].start, areas[i].start) << "round " << round;
+            EXPECT_EQ(S.areas[i].end, areas[i].end) << "round " << round;
+            EXPECT_EQ(S.areas[i].is_program, areas[i].program) << "round " << round;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 300);
+}
+
+}  // namespace
