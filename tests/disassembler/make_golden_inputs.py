@@ -67,6 +67,9 @@ NEW_SYMBOL = words(0x0A03, 0x05A3, 0x04C3, 0x0923, 0x0A04)
 # every word calls the next one: the 61st nested target is too deep
 NESTING = words(*[0x0900 + i for i in range(1, 63)])
 
+# SR (two words), a GOTO to its second word, a PAGECALL and a GOTO to one address
+LABELS = words(0x0403, 0x032C, 0x0A01, 0x04A3, 0x04C3, 0x0907, 0x0A07, 0x0000)
+
 ODD = bytes([0x3F, 0x0C, 0x41])  # MOVLW 3F and a lone byte
 
 CASES = {
@@ -94,6 +97,7 @@ CASES = {
     'odd_length_with_areas': (['ODD', '/C:57,N,N,0,N,Y'], None, {'ODD.BIN': ODD}),
     'one_pass': (['PROG', '/C:57,N,N,0,Y'], None, {'PROG.BIN': words(0x0C3F, 0x0026, 0x06F0, 0x0BFF)}),
     'one_pass_listing': (['PROG/L', '/C:57,N,N,10,Y'], None, {'PROG.BIN': words(0x0C3F, 0x0403, 0x032C)}),
+    'labels_in_macro_and_shared': (['LABELS/L', '/C:57,N,N,0,N,N'], None, {'LABELS.BIN': LABELS}),
     'symbol_list_example': (['SYMS', '/C:57,N,N,0,N,N'], None, {'SYMS.BIN': SYMBOL_LIST}),
     'progress_stars': (['NOPS'], None, {'NOPS.BIN': words(*[0] * 250)}),
     'start_address_wraps': (['WRAP', '/C:57,N,N,FFFFFFFF,N,N'], None, {'WRAP.BIN': words(0x0A00, 0x0A00)}),
