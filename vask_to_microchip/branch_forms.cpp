@@ -119,12 +119,8 @@ void BIT_TEST_FORM(const char *) {
     }
     OUT("\t");
     OUT(mnemonic);
-    int at = ST.OPERAND.find(":#");
-    if (at != 0) {
-        ST.SAVED_OPERAND = ST.OPERAND.copy(1, at - 1);
-        ST.OPERAND = ST.OPERAND.copy(at + 2, ST.OPERAND.length());
-    } else {
-        REPORT_ERROR(41);
+    if (!SPLIT_BIT_OPERAND()) {
+        REPORT_ERROR(41);  // no bit: the whole operand stands as the bit
         ST.SAVED_OPERAND.clear();
     }
     REPLACE_REG(ST.SAVED_OPERAND);

@@ -48,6 +48,14 @@ void drop_prefix(String255 &op, const char *prefix) {
 
 bool IS_LITERAL(const String255 &op) { return op.length() >= 2 && op.at(1) == '#'; }
 
+bool SPLIT_BIT_OPERAND() {
+    int at = ST.OPERAND.find(":#");
+    if (at == 0) return false;
+    ST.SAVED_OPERAND = ST.OPERAND.copy(1, at - 1);
+    ST.OPERAND = ST.OPERAND.copy(at + 2, ST.OPERAND.length());
+    return true;
+}
+
 void REPLACE_REG(String255 &op) {
     if (op.empty()) return;
     for (const RegisterName &reg : REGISTER_NAMES) {

@@ -11,16 +11,6 @@ namespace {
 
 bool is_w(const String255 &op) { return op == "W"; }
 
-// Splits a bit operand register:#bit: the register part into SAVED_OPERAND,
-// the bit part left in OPERAND. False when there is no ":#".
-bool split_bit_operand() {
-    int at = ST.OPERAND.find(":#");
-    if (at == 0) return false;
-    ST.SAVED_OPERAND = ST.OPERAND.copy(1, at - 1);
-    ST.OPERAND = ST.OPERAND.copy(at + 2, ST.OPERAND.length());
-    return true;
-}
-
 // ",destination" when the source names one; else the register stays the destination.
 void optional_destination() {
     if (!SKIP_COMMA()) return;
@@ -125,7 +115,7 @@ void bit_form(const char *mnemonic) {
 
 void CLEAR_FORM(const char *) {
     GETOPERAND(true);
-    if (split_bit_operand()) {
+    if (SPLIT_BIT_OPERAND()) {
         bit_form("BCF");
         return;
     }
@@ -140,7 +130,7 @@ void CLEAR_FORM(const char *) {
 
 void SET_FORM(const char *) {
     GETOPERAND(true);
-    if (split_bit_operand()) {
+    if (SPLIT_BIT_OPERAND()) {
         bit_form("BSF");
         return;
     }

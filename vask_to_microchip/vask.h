@@ -141,6 +141,9 @@ void REPLACE_BIT(String255 &op);
 void REPLACE_ADDR(String255 &op);
 void REPLACE_LIT(String255 &op);
 bool IS_LITERAL(const String255 &op);  // "#" and at least one more character
+// A bit operand register:#bit in OPERAND: the register part goes into
+// SAVED_OPERAND, the bit part stays in OPERAND. False when there is no ":#".
+bool SPLIT_BIT_OPERAND();
 
 // ---- instructions (dispatcher.cpp, register_forms.cpp, branch_forms.cpp) --
 void TRANSLATE_INSTR();
