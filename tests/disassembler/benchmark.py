@@ -4,7 +4,9 @@ about linearly with the image size (symbol tables and area detection).
 
 usage: benchmark.py path/to/DIS_C5X [words ...]
 
-Each image is a random but fixed mix of instructions: unconditional GOTOs
+Each image starts with code that reaches every address that a jump or a
+page call can name, then goes on with a random but fixed mix of
+instructions: unconditional GOTOs
 (every one leaves an end marker behind it, so table 0 holds hundreds of
 thousands of records), CALLs, conditional jumps, page calls, register and
 literal instructions and data words. Every run detects program and data
@@ -12,15 +14,29 @@ areas and writes a listing. No time is asserted: the numbers are printed.
 """
 import os
 import random
+import resource
 import subprocess
 import sys
 import tempfile
-import time
+
+
+def target_block():
+    """Code that reaches every address a PAGECALL can name (1024 of them) and
+    every address a GOTO can name (512), each from behind, so that the area
+    detection follows about 1,500 targets without nesting deeply."""
+    out = [0x0000] * 8
+    page_targets = sorted(page * 512 + k for page in range(4) for k in range(256))
+    for t in page_targets:
+        page = t >> 9
+        out += [0x04A3 | (page & 1) << 8, 0x04C3 | (page >> 1) << 8, 0x0900 | (t & 0xFF)]
+    for t in range(512):
+        out += [0x0643, 0x0A00 | t]  # BTFSC 3,2; GOTO t: a conditional jump
+    return out
 
 
 def make_image(words):
     rnd = random.Random(words)
-    out = []
+    out = target_block()
 
     # jumps and calls lead backwards, as loops and subroutine calls mostly
     # do, so that the nesting of the area detection stays below its limit
@@ -53,15 +69,23 @@ def make_image(words):
     return b''.join(bytes([w & 0xFF, w >> 8]) for w in out)
 
 
+def cpu_of_children():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def run(program, folder, answers):
-    start = time.perf_counter()
+    """CPU seconds of one run (steadier than the wall clock on a busy machine)."""
+    start = cpu_of_children()
     done = subprocess.run([program, 'BENCH/L', '/C:' + answers], cwd=folder,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    elapsed = time.perf_counter() - start
+    elapsed = cpu_of_children() - start
     if done.returncode != 0:
         sys.exit(f'DIS_C5X failed with status {done.returncode}: {done.stderr.decode()}')
-    last = done.stdout.decode().strip().splitlines()[-1]
-    return elapsed, last
+    console = done.stdout.decode()
+    last = console.strip().splitlines()[-1]
+    trace = console.split('T(runcated)\n')[1].split('\n')[0] if 'T(runcated)' in console else ''
+    return elapsed, f"{last}, {trace.count('J')} targets followed"
 
 
 def main():
@@ -69,6 +93,7 @@ def main():
         sys.exit(__doc__)
     program = os.path.abspath(sys.argv[1])
     sizes = [int(a) for a in sys.argv[2:]] or [131072, 262144, 524288, 1048576]
+    print('CPU seconds of DIS_C5X with and without area detection, listing output')
     print(f"{'words':>9} {'areas s':>8} {'no areas s':>10} {'us/word':>8}  result")
     with tempfile.TemporaryDirectory() as folder:
         for words in sizes:
