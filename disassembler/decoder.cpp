@@ -79,8 +79,9 @@ static const DecodeEntry DECODE_TABLE[] = {
 constexpr int DECODE_ENTRIES = sizeof(DECODE_TABLE) / sizeof(DECODE_TABLE[0]);
 static_assert(DECODE_ENTRIES == 36, "the decode table has 36 entries");
 
-// Mnemonics by code: register entries use op6, literal, bit, call and jump
-// entries 4*op4, CLRWDT, NOP and SLEEP LO+96, the macros fixed codes.
+// Mnemonics: code, mnemonic. Register entries use op6 as the code, literal,
+// bit, call and jump entries 4*op4, CLRWDT, NOP and SLEEP LO+96, the macros
+// fixed codes; any other code is "O_?".
 struct Mnemonic {
     int code;
     const char *text;
@@ -98,8 +99,8 @@ static const Mnemonic MNEMONICS[] = {
 };
 static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 42, "42 mnemonic codes");
 
-// Register names and condition words by code; PORTC and TRISC exist only on
-// the PIC16C55 and PIC16C57.
+// Register names and condition words: code, name, whether the register
+// exists only on the PIC16C55 and PIC16C57 (else "R_?"); any other code is "R_?".
 struct RegName {
     int code;
     const char *text;

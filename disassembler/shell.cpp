@@ -15,24 +15,26 @@ namespace {
 
 const char *const BANNER = "PIC16C54/55/56/57 VASK DISASSEMBLER   1.0   24-XII-1993";
 
-// Fatal messages: code, text behind "FATAL: " (code 4 and 5 add the file name).
+// Fatal messages: code, text behind "FATAL: ", whether FILE_NAME follows.
+// A code without a message is written as its number.
 struct FatalMessage {
     int code;
     const char *text;
+    bool file_name;
 };
 static const FatalMessage FATAL_MESSAGES[] = {
-    {1, "Unknown symbol table"},
-    {2, "Area tree truncated"},
-    {4, "Cannot open "},
-    {5, "Error to create "},
-    {7, "Cannot reset source"},
-    {9, "Empty command line"},
+    {1, "Unknown symbol table", false},
+    {2, "Area tree truncated", false},
+    {4, "Cannot open ", true},
+    {5, "Error to create ", true},
+    {7, "Cannot reset source", false},
+    {9, "Empty command line", false},
 };
 static_assert(sizeof(FATAL_MESSAGES) / sizeof(FATAL_MESSAGES[0]) == 6, "six fatal codes have a message");
 
-const char *fatal_text(int code) {
+const FatalMessage *fatal_message(int code) {
     for (const FatalMessage &m : FATAL_MESSAGES)
-        if (m.code == code) return m.text;
+        if (m.code == code) return &m;
     return nullptr;
 }
 
@@ -141,9 +143,9 @@ void CLOSE_FILES() {
 
 void FATAL(int code) {
     con_writeln("");
-    const char *text = fatal_text(code);
-    std::string message = text ? text : std::to_string(code);
-    if (code == 4 || code == 5) message += S.FILE_NAME.str();
+    const FatalMessage *m = fatal_message(code);
+    std::string message = m ? m->text : std::to_string(code);
+    if (m && m->file_name) message += S.FILE_NAME.str();
     con_writeln("FATAL: " + message);
     CLOSE_FILES();
     std::exit(FATAL_STATUS);
