@@ -82,12 +82,12 @@ void check_console(bool ok) {
 // ---- console -------------------------------------------------------------
 
 void con_write(std::string_view text) {
-    check_console(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    check_console(text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
     check_console(std::fflush(stdout) == 0);
 }
 
 void con_writeln(std::string_view text) {
-    check_console(std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
+    check_console(text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
     check_console(std::fputc('\n', stdout) != EOF);
     check_console(std::fflush(stdout) == 0);
 }
@@ -214,7 +214,7 @@ std::string TextFile::read_line(int cap) {
 }
 
 void TextFile::write(std::string_view text) {
-    if (!file_ || std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+    if (!file_ || (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()))
         io_failure("cannot write " + name_ + (file_ ? std::string(": ") + std::strerror(errno) : ""));
 }
 
