@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Round trip of one file through gpasm (Debian package gputils); prints
+# "identical" or the first difference.
+#   bash scripts/roundtrip.sh prog.asm   Microchip source: C5X_VASK, VASK_C5X, both ends assembled by gpasm
+#   bash scripts/roundtrip.sh prog.bin   program image: DIS_C5X with every combination of data-size
+#                                        suffixes, macro instructions and area detection, then VASK_C5X, gpasm
+# Add -v to see every known difference. The programs come from the build folder
+# in C5X_BUILD (default: build), which is built first when they are missing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${C5X_BUILD:-$root/build}
+if ! command -v gpasm >/dev/null; then
+  echo "gpasm is missing: install the Debian package gputils (bash scripts/deps.sh)" >&2
+  exit 2
+fi
+if [ ! -x "$build/vask_to_microchip/VASK_C5X" ] || [ ! -x "$build/disassembler/DIS_C5X" ] ||
+   [ ! -x "$build/microchip_to_vask/C5X_VASK" ]; then
+  cmake -S "$root" -B "$build" >/dev/null
+  cmake --build "$build" -j"$(nproc)" --target VASK_C5X DIS_C5X C5X_VASK >/dev/null
+fi
+exec python3 "$root/tests/roundtrip/run_suite.py" --build "$build" check "$@"

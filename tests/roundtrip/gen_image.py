@@ -1,0 +1,81 @@
+"""Seeded random program images: well-formed 12-bit words, mostly
+instructions, with the instruction sequences that DIS_C5X writes as macro
+instructions, jumps and calls into the image and out of it, and plain data."""
+
+LENGTHS = [1, 2, 3, 5, 8, 16, 33, 64, 100, 180, 256, 400, 700, 1024]
+
+REGISTER_OPS = [0x1C0, 0x140, 0x240, 0x0C0, 0x2C0, 0x280, 0x3C0, 0x100, 0x200,
+                0x340, 0x300, 0x080, 0x380, 0x180]            # op6 << 6 of the register forms
+LITERAL_OPS = [0xE00, 0xD00, 0xC00, 0x800, 0xF00]              # ANDLW IORLW MOVLW RETLW XORLW
+BIT_OPS = [0x400, 0x500, 0x600, 0x700]                         # BCF BSF BTFSC BTFSS
+FIXED = [0x000, 0x002, 0x003, 0x004, 0x005, 0x006, 0x007, 0x040]
+
+
+def _reg(rng):
+    return rng.choice([rng.randrange(8), rng.randrange(32), 3, 7, 0x1F])
+
+
+def _target(rng, length, bits):
+    if rng.random() < 0.85 and length > 0:
+        return rng.randrange(min(length, 1 << bits))
+    return rng.randrange(1 << bits)
+
+
+def instruction(rng, length):
+    kind = rng.random()
+    if kind < 0.35:
+        return [rng.choice(REGISTER_OPS) | (rng.randrange(2) << 5) | _reg(rng)]
+    if kind < 0.5:
+        return [rng.choice(LITERAL_OPS) | rng.randrange(256)]
+    if kind < 0.62:
+        return [rng.choice(BIT_OPS) | (rng.randrange(8) << 5) | _reg(rng)]
+    if kind < 0.68:
+        return [0x900 | _target(rng, length, 8)]                  # CALL
+    if kind < 0.76:
+        return [0xA00 | _target(rng, length, 9)]                  # GOTO
+    if kind < 0.82:
+        return [0x020 | _reg(rng)] if rng.random() < 0.6 else [0x060 | _reg(rng)]
+    if kind < 0.88:
+        return [rng.choice(FIXED)]
+    return [rng.randrange(0x1000)]                                # anything, data words too
+
+
+def macro_sequence(rng, length):
+    """Word sequences that DIS_C5X reads as one macro instruction (or nearly)."""
+    flag = rng.randrange(3) << 5
+    f = _reg(rng)
+    d = rng.randrange(2) << 5
+    choice = rng.randrange(12)
+    if choice == 0:                                               # SR / SL
+        return [0x403, rng.choice([0x300, 0x340]) | d | f]
+    if choice == 1:                                               # CLRC and the others alone
+        return [rng.choice([0x403, 0x423, 0x443, 0x503, 0x523, 0x543])]
+    if choice == 2:                                               # INC,cc / DEC,cc
+        return [0x603 | flag, rng.choice([0x280, 0x0C0]) | d | f]
+    if choice == 3:                                               # JUMP,cc
+        return [rng.choice([0x603, 0x703]) | flag, 0xA00 | _target(rng, length, 9)]
+    if choice == 4:                                               # SKIP,cc
+        return [rng.choice([0x603, 0x703]) | flag]
+    if choice == 5:                                               # NEG
+        return [0x240 | 0x20 | f, 0x280 | d | f]
+    if choice == 6:                                               # COMF and INCF that differ
+        return [0x240 | rng.randrange(2) << 5 | _reg(rng), 0x280 | d | _reg(rng)]
+    if choice == 7:                                               # TEST
+        return [0x220 | f]
+    if choice in (8, 9):                                          # PAGECALL
+        return [rng.choice([0x4A3, 0x5A3]), rng.choice([0x4C3, 0x5C3]), 0x900 | rng.randrange(256)]
+    if choice == 10:                                              # a PAGECALL that is none
+        return [rng.choice([0x4A3, 0x5A3]), rng.choice([0x4C3, 0x5C3, 0x000]), 0xA00 | rng.randrange(512)]
+    return [0x4A3, 0x000]                                         # page bit alone
+
+
+def image(rng):
+    """One random image of a random length from LENGTHS."""
+    length = rng.choice(LENGTHS)
+    words = []
+    while len(words) < length:
+        if rng.random() < 0.25:
+            words += macro_sequence(rng, length)
+        else:
+            words += instruction(rng, length)
+    return words[:length]

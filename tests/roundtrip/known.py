@@ -1,0 +1,135 @@
+"""Differences that the translators make by their definition, not by a fault:
+the harness recognises each of them, names it as known and goes on. Any other
+difference is a failure."""
+
+import re
+
+from assembler import code_part
+
+# kind -> why the round trip differs there
+KINDS = {
+    "check-mark":
+        "C5X_VASK keeps a destination that is neither 0, 1, W nor SAME (for example F) and marks "
+        "it with \" *** check it *** \"; VASK_C5X takes the mark for part of the operand, and the "
+        "arithmetic forms drop such a destination (the result goes to W)",
+    "macro-parameters":
+        "C5X_VASK puts the check mark between the name and the parameters of a macro header, "
+        "so the Microchip macro header comes back broken",
+    "macro-call-arguments":
+        "C5X_VASK takes a macro call for a label; VASK_C5X writes the label and drops the "
+        "arguments (a call without arguments survives: gpasm calls a macro named in column 1)",
+    "label-colon":
+        "a label written with a colon is followed by a second colon in the VASK line; VASK_C5X "
+        "reports error 46 there and the statement behind the label is lost",
+    "logical-operator":
+        "the logical operators ||, && and ! become .OR., .AND. and .NOT., which VASK_C5X writes "
+        "as the bitwise |, & and ~",
+    "decimal-prefix":
+        "a number written D'..' is not a Microchip form that C5X_VASK reads; it reaches "
+        "VASK_C5X as D'.. and comes back as .. followed by an apostrophe",
+    "binary-suffix-in-radix-16":
+        "with radix 16 in force C5X_VASK reads a trailing B of 0101B as the binary suffix, "
+        "gpasm as a hexadecimal digit",
+    "quoted-number-before-character":
+        "in B'101','a' C5X_VASK takes the closing quote, the comma and the next quote for the "
+        "character constant of a comma, so the operand runs on and its letters are upper-cased",
+    "neg-pair":
+        "DIS_C5X writes COMF f1 followed by INCF f2 as NEG of f2 whatever f1 and the COMF "
+        "destination are; NEG comes back as COMF f2,1 and INCF f2",
+    "target-in-macro":
+        "a jump target on the second or third word of a macro statement gets no label line, "
+        "so the translated source uses a label that nothing defines",
+    "target-in-data-area":
+        "the area detection knows one referencing instruction per target, the first one pass 1 "
+        "met; when that lies in what becomes a data area, the target is not explored from the "
+        "later jumps, stays in a data area and gets no label line",
+    "pass-2-symbol":
+        "pass 2 of DIS_C5X decoded a word differently from pass 1 (a program area that begins "
+        "inside a macro statement of pass 1); the symbol it met only then has no label line",
+    "area-nesting":
+        "the area detection of DIS_C5X follows at most 60 nested jumps and calls and ends the "
+        "run with \"FATAL: 6\"",
+    "unsupported-input":
+        "the source uses forms that C5X_VASK does not know (it reports them with a caret), "
+        "such as #define, CBLOCK, PROCESSOR or RADIX",
+}
+
+# kinds after which the words no longer line up (a statement is lost or changes length)
+SHIFTING = {"label-colon", "macro-call-arguments", "unsupported-input"}
+
+DEST_MNEMONICS = {"ADDWF", "ANDWF", "COMF", "DECF", "DECFSZ", "INCF", "INCFSZ", "IORWF",
+                  "MOVF", "RLF", "RRF", "SUBWF", "SWAPF", "XORWF",
+                  "ADDCF", "ADDDCF", "NEGF", "SUBCF", "SUBDCF"}
+SYMBOL = r"[A-Za-z_?][\w?]*"
+
+
+def _words(code):
+    """Label (or None), mnemonic and operand list of a Microchip statement."""
+    m = re.match(r"^(?:(%s)(:?))?[ \t]+(%s)[ \t]*(.*)$" % (SYMBOL, SYMBOL), code)
+    if not m:
+        m2 = re.match(r"^(%s)(:?)[ \t]*$" % SYMBOL, code)
+        return (m2.group(1), None, []) if m2 else (None, None, [])
+    label, mnemonic, rest = m.group(1), m.group(3), m.group(4).strip()
+    if label and mnemonic.upper() in ("EQU", "SET", "MACRO"):
+        return label, mnemonic, [rest]
+    return label, mnemonic, [o.strip() for o in rest.split(",")] if rest else []
+
+
+def classify_source_line(line, invocation=""):
+    """The known kind that explains a differing word produced by this line of
+    the original Microchip source, or None."""
+    code = code_part(line)
+    if invocation:
+        inv = code_part(invocation)
+        label, mnemonic, operands = _words(inv)
+        if mnemonic and operands:
+            return "macro-call-arguments"
+        if label and not mnemonic and re.search(SYMBOL + r"[ \t]+\S", inv.strip()):
+            return "macro-call-arguments"
+    if re.match(r"^%s:[ \t]*[A-Za-z_?]" % SYMBOL, code) or re.match(r"^[ \t]+%s:[ \t]+\S" % SYMBOL, code):
+        return "label-colon"
+    if "||" in code or "&&" in code or re.search(r"!(?!=)", code):
+        return "logical-operator"
+    if re.search(r"(?<![\w'])[BbOoQqHh]'[0-9A-Fa-f]*','[^']'", code):
+        return "quoted-number-before-character"
+    if re.search(r"(?<![\w'])[dD]'\d+'", code):
+        return "decimal-prefix"
+    if re.search(r"(?<![\w'.])[01]+[bB](?![\w'])", code):
+        return "binary-suffix-in-radix-16"
+    label, mnemonic, operands = _words(code)
+    if mnemonic and mnemonic.upper() in DEST_MNEMONICS and len(operands) >= 2:
+        if operands[1].upper() not in ("0", "1", "W", "SAME"):
+            return "check-mark"
+    return None
+
+
+CHECK_MARK = re.compile(r" \*\*\* CHECK IT \*\*\*", re.I)
+
+
+def repair_translated_line(line, message=""):
+    """For a line of VASK_C5X output that gpasm cannot read because of a known
+    difference: the kind and the line as it would read without it (the line
+    unchanged when it cannot be mended)."""
+    if "Missing argument" in message and re.fullmatch(SYMBOL, code_part(line).strip()):
+        return "macro-call-arguments", line
+    m = re.match(r"^(%s)(?: \*\*\* CHECK IT \*\*\*) ?(.*?)\tMACRO\t?(.*)$" % SYMBOL, line, re.I)
+    if m:
+        params = ",".join(p for p in (m.group(2).strip(), m.group(3).strip()) if p)
+        return "macro-parameters", "%s\tMACRO\t%s" % (m.group(1), params)
+    if CHECK_MARK.search(line):
+        return "check-mark", CHECK_MARK.sub("", line)
+    if re.search(r"\.\d+'", code_part(line)):
+        return "decimal-prefix", re.sub(r"(\.\d+)'", r"\1", line)
+    return None, line
+
+
+def neg_pair(image, address, translated):
+    """Whether the translated word at address is the COMF that NEG writes for
+    a COMF/INCF pair of the image whose COMF differs from it."""
+    w = image.get(address)
+    nxt = image.get(address + 1)
+    if w is None or nxt is None or translated is None:
+        return False
+    is_comf = (w & 0xFFC0) == 0x0240
+    is_incf = (nxt & 0xFFC0) == 0x0280
+    return is_comf and is_incf and translated == (0x0260 | (nxt & 0x1F))

@@ -1,0 +1,7 @@
+;	A label written with a colon in front of a statement.
+; expect-known: label-colon
+	ORG	0
+START:	NOP
+	MOVLW	1
+	GOTO	START
+	END

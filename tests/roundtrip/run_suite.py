@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Round trips of c5x-tools through gpasm.
+
+  run_suite.py [tool options] check FILE        a user's file: .BIN image or Microchip source
+  run_suite.py [tool options] sources FILE|DIR  hand-written sources (source and image trips)
+  run_suite.py [tool options] images FILE...    program images (.BIN), every answer combination
+  run_suite.py [tool options] random-sources --seed S --count N
+  run_suite.py [tool options] random-images --seed S --count N
+  run_suite.py [tool options] survey DIR        try real programs; report, never fail
+
+Tool options: --build DIR (where the three programs were built, default
+build), or --vask-c5x, --dis-c5x, --c5x-vask with the programs themselves.
+Exit status: 0 when nothing differs but the known differences, 1 otherwise,
+2 when the tools cannot be found.
+"""
+
+import argparse
+import collections
+import os
+import random
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True    # leave no caches in the source tree
+
+import gen_image   # noqa: E402
+import gen_source  # noqa: E402
+import known       # noqa: E402
+import programs    # noqa: E402
+import trips       # noqa: E402
+
+IMAGE_KINDS = {"neg-pair", "target-in-macro", "target-in-data-area", "pass-2-symbol", "area-nesting"}
+
+
+class Tally:
+    def __init__(self, verbose):
+        self.verbose = verbose
+        self.counts = collections.Counter()
+        self.kinds = collections.Counter()
+        self.failures = 0
+
+    def record(self, result, allowed_kinds=None, expected_kinds=None, strict_input=False):
+        """Counts a result; returns False when it is a failure under these rules."""
+        ok = result.status in ("identical", "known")
+        notes = []
+        kinds = set(result.kinds())
+        if allowed_kinds is not None and kinds - set(allowed_kinds):
+            ok = False
+            notes.append("differences not expected here: " + ", ".join(sorted(kinds - set(allowed_kinds))))
+        if expected_kinds and set(expected_kinds) - kinds:
+            ok = False
+            notes.append("expected known differences not found: "
+                         + ", ".join(sorted(set(expected_kinds) - kinds)))
+        if strict_input and (result.input_errors or result.vask_errors):
+            ok = False
+            for line, msg in (result.input_errors + result.vask_errors)[:3]:
+                notes.append("error %s reported for: %s" % (msg, line.strip()))
+        if result.status == "skipped":
+            ok = False
+        self.counts[result.status if ok or result.status != "known" else "failed"] += 1
+        for k in kinds:
+            self.kinds[k] += 1
+        if not ok:
+            self.failures += 1
+        if not ok or self.verbose or result.status == "known":
+            tag = "ok   " if ok else "FAIL "
+            print("%s%-9s %s%s" % (tag, result.status, result.name,
+                                   ("   [" + ", ".join(sorted(kinds)) + "]") if kinds else ""))
+        if not ok:
+            for d in result.differences:
+                if not d.kind:
+                    print("      " + d.text.replace("\n", "\n      "))
+            for n in notes:
+                print("      " + n)
+        sys.stdout.flush()
+        return ok
+
+    def summary(self, title):
+        parts = ["%d %s" % (self.counts[k], k) for k in ("identical", "known", "failed", "skipped")
+                 if self.counts[k]]
+        print("%s: %s" % (title, ", ".join(parts) or "nothing run"))
+        for k, n in sorted(self.kinds.items()):
+            print("  known difference %-26s %d" % (k, n))
+
+
+def expected_kinds_of(path):
+    """Known differences a test source declares with "; expect-known: kind, kind"."""
+    found = []
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            if line.lower().startswith("; expect-known:"):
+                found += [k.strip() for k in line.split(":", 1)[1].split(",") if k.strip()]
+    return found
+
+
+def source_files(paths):
+    files = []
+    for p in paths:
+        if os.path.isdir(p):
+            files += sorted(os.path.join(p, n) for n in os.listdir(p)
+                            if n.lower().endswith(".asm"))
+        else:
+            files.append(p)
+    return files
+
+
+def run_sources(tools, args, tally):
+    for path in source_files(args.paths):
+        expected = expected_kinds_of(path)
+        for k in expected:
+            if k not in known.KINDS:
+                print("FAIL unknown kind %r declared in %s" % (k, path))
+                tally.failures += 1
+        result = trips.source_trip(tools, path, keep=args.keep)
+        if args.allow_known:
+            tally.record(result)
+        else:
+            tally.record(result, allowed_kinds=expected, expected_kinds=expected,
+                         strict_input=not expected)
+        if result.image and not args.no_images:
+            words = trips.image_of(result.image)
+            for combo in trips.COMBINATIONS:
+                r = trips.image_trip(tools, words, *combo, keep=args.keep,
+                                     name="image of " + os.path.basename(path))
+                tally.record(r, allowed_kinds=IMAGE_KINDS)
+
+
+def run_random_sources(tools, args, tally):
+    rng = random.Random(args.seed)
+    work = os.path.join(args.keep or "/tmp", "c5x_random_sources_%d_%d" % (args.seed, os.getpid()))
+    os.makedirs(work, exist_ok=True)
+    for i in range(args.count):
+        text = gen_source.program(rng)
+        path = os.path.join(work, "R%d.ASM" % i)
+        with open(path, "w", encoding="latin-1", newline="\r\n") as f:
+            f.write(text)
+        result = trips.source_trip(tools, path, keep=args.keep,
+                                   name="random program %d of seed %d" % (i, args.seed))
+        ok = tally.record(result, allowed_kinds=[], strict_input=True)
+        if ok and not args.keep:
+            os.remove(path)
+        elif not ok:
+            print("      program kept in " + path)
+        if result.image and not args.no_images:
+            combo = trips.COMBINATIONS[i % len(trips.COMBINATIONS)]
+            r = trips.image_trip(tools, trips.image_of(result.image), *combo, keep=args.keep,
+                                 name="image of random program %d of seed %d" % (i, args.seed))
+            tally.record(r, allowed_kinds=IMAGE_KINDS)
+    if not args.keep and not os.listdir(work):
+        os.rmdir(work)
+
+
+def run_random_images(tools, args, tally):
+    rng = random.Random(args.seed)
+    for i in range(args.count):
+        words = gen_image.image(rng)
+        for combo in trips.COMBINATIONS:
+            r = trips.image_trip(tools, words, *combo, keep=args.keep,
+                                 name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)))
+            if not tally.record(r, allowed_kinds=IMAGE_KINDS):
+                print("      words: " + " ".join("%03X" % w for w in words[:400]))
+
+
+def read_image(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    return [data[i] | (data[i + 1] << 8 if i + 1 < len(data) else 0) for i in range(0, len(data), 2)]
+
+
+def run_images(tools, args, tally):
+    for path in args.paths:
+        words = read_image(path)
+        for combo in trips.COMBINATIONS:
+            r = trips.image_trip(tools, words, *combo, keep=args.keep, name=os.path.basename(path))
+            tally.record(r, allowed_kinds=IMAGE_KINDS)
+
+
+def run_survey(tools, args, tally):
+    for path in source_files(args.paths):
+        result = trips.source_trip(tools, path, keep=args.keep)
+        print("%-9s source %s%s" % (result.status, os.path.basename(path),
+                                    ("   [" + ", ".join(sorted(set(result.kinds()))) + "]")
+                                    if result.kinds() else ""))
+        for d in result.differences:
+            if not d.kind or args.verbose:
+                print("      " + d.text.replace("\n", "\n      "))
+        tally.counts["source " + result.status] += 1
+        for k in set(result.kinds()):
+            tally.kinds["source " + k] += 1
+        if result.image:
+            words = trips.image_of(result.image)
+            for combo in trips.COMBINATIONS:
+                r = trips.image_trip(tools, words, *combo, keep=args.keep,
+                                     name="image of " + os.path.basename(path))
+                if r.status != "identical" or args.verbose:
+                    print("%-9s %s%s" % (r.status, r.name, ("   [" + ", ".join(sorted(set(r.kinds())))
+                                                            + "]") if r.kinds() else ""))
+                    for d in r.differences:
+                        if not d.kind:
+                            print("      " + d.text.replace("\n", "\n      "))
+                tally.counts["image " + r.status] += 1
+                for k in set(r.kinds()):
+                    tally.kinds["image " + k] += 1
+    print("survey:", ", ".join("%d %s" % (n, k) for k, n in sorted(tally.counts.items())))
+    for k, n in sorted(tally.kinds.items()):
+        print("  known difference %-32s %d" % (k, n))
+    tally.failures = 0
+
+
+def run_check(tools, args, tally):
+    """The user check: "identical", or the first difference."""
+    path = args.paths[0]
+    results = []
+    if path.lower().endswith(".bin"):
+        words = read_image(path)
+        for combo in trips.COMBINATIONS:
+            results.append(trips.image_trip(tools, words, *combo, keep=args.keep,
+                                            name=os.path.basename(path)))
+    else:
+        results.append(trips.source_trip(tools, path, keep=args.keep))
+    for r in results:
+        if r.status == "skipped" or r.status == "failed":
+            print("%s: %s" % (r.name, "not checked" if r.status == "skipped" else "differs"))
+            print("  " + r.differences[-1].text.replace("\n", "\n  "))
+            tally.failures += 1
+            return
+    kinds = collections.Counter(k for r in results for k in r.kinds())
+    if not kinds:
+        print("identical")
+        return
+    print("identical but for known differences:")
+    for k, n in sorted(kinds.items()):
+        print("  %s (%d): %s" % (k, n, known.KINDS[k]))
+    if args.verbose:
+        for r in results:
+            for d in r.differences:
+                print("  %s: %s" % (d.kind, d.text.replace("\n", "\n    ")))
+
+
+def find_tools(args):
+    build = args.build or os.path.join(os.path.dirname(os.path.dirname(HERE)), "build")
+    paths = {
+        "vask_c5x": args.vask_c5x or os.path.join(build, "vask_to_microchip", "VASK_C5X"),
+        "dis_c5x": args.dis_c5x or os.path.join(build, "disassembler", "DIS_C5X"),
+        "c5x_vask": args.c5x_vask or os.path.join(build, "microchip_to_vask", "C5X_VASK"),
+    }
+    paths = {k: os.path.abspath(p) for k, p in paths.items()}
+    missing = [p for p in paths.values() if not os.access(p, os.X_OK)]
+    if missing:
+        print("program not found: " + ", ".join(missing))
+        sys.exit(2)
+    return programs.Tools(**paths)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--build")
+    ap.add_argument("--vask-c5x")
+    ap.add_argument("--dis-c5x")
+    ap.add_argument("--c5x-vask")
+    ap.add_argument("--keep", help="keep the work folders in this folder")
+    ap.add_argument("--verbose", "-v", action="store_true")
+    ap.add_argument("--no-images", action="store_true", help="source trips only")
+    ap.add_argument("--allow-known", action="store_true",
+                    help="sources: accept every known difference (for sources not written for the test)")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--count", type=int, default=10)
+    ap.add_argument("suite", choices=["check", "sources", "images", "random-sources", "random-images",
+                                      "survey"])
+    ap.add_argument("paths", nargs="*")
+    args = ap.parse_args()
+    if args.keep:
+        os.makedirs(args.keep, exist_ok=True)
+        args.keep = os.path.abspath(args.keep)
+    tools = find_tools(args)
+    tally = Tally(args.verbose)
+    {"check": run_check, "sources": run_sources, "images": run_images, "random-sources": run_random_sources,
+     "random-images": run_random_images, "survey": run_survey}[args.suite](tools, args, tally)
+    if args.suite not in ("check", "survey"):
+        tally.summary(args.suite)
+    sys.exit(1 if tally.failures else 0)
+
+
+if __name__ == "__main__":
+    main()
