@@ -1,6 +1,8 @@
 // The command line, the entries given with /C: and the start address.
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "test_image.h"
 
 namespace {
@@ -36,10 +38,20 @@ TEST(Shell, StartAddressAnswers) {
 
 class CommandLine : public testing::Test {
 protected:
+    // a folder of its own, since the names carry no folder
     void SetUp() override {
-        ASSERT_EQ(chdir(testing::TempDir().c_str()), 0);
+        std::string pattern = testing::TempDir() + "dis_c5x_cmdline_XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder = name.data();
+        ASSERT_EQ(chdir(folder.c_str()), 0);
         std::FILE *f = std::fopen("PROG.BIN", "wb");
         std::fclose(f);
+    }
+    void TearDown() override {
+        ASSERT_EQ(chdir(testing::TempDir().c_str()), 0);
+        std::filesystem::remove_all(folder);
     }
     void read(std::vector<std::string> params) {
         dis::INIT_STATE();
@@ -49,6 +61,7 @@ protected:
         dis::CLOSE_FILES();
     }
     std::string console;
+    std::string folder;
 };
 
 TEST_F(CommandLine, OutputNameAndKind) {

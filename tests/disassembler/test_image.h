@@ -1,6 +1,8 @@
 // Helpers for the DIS_C5X tests: program images made of instruction words.
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,10 +13,11 @@
 
 namespace dis_test {
 
-// Writes the words (two bytes each, low byte first) into a file in the test
-// folder, or the given bytes when raw is set, and returns its name.
-inline std::string write_image(const std::vector<int> &words, const char *name = "test_image.bin") {
-    std::string path = ::testing::TempDir() + name;
+// Writes the words (two bytes each, low byte first) into a file of the test
+// folder and returns its name; tests running at the same time get files of
+// their own.
+inline std::string write_image(const std::vector<int> &words) {
+    std::string path = ::testing::TempDir() + "dis_c5x_image_" + std::to_string(getpid()) + ".bin";
     std::FILE *f = std::fopen(path.c_str(), "wb");
     for (int w : words) {
         std::fputc(w & 0xFF, f);
@@ -34,7 +37,9 @@ struct Options {
 // A fresh state reading the words, in pass 1, ready for the first statement.
 inline void start_image(const std::vector<int> &words, Options o = Options()) {
     dis::INIT_STATE();
-    ASSERT_TRUE(dis::S.image.open_read(write_image(words)));
+    std::string path = write_image(words);
+    ASSERT_TRUE(dis::S.image.open_read(path));  // the whole file is read at once
+    std::remove(path.c_str());
     dis::S.image_open = true;
     dis::S.PROC_NUMBER = o.proc;
     dis::S.DATA_SIZE = o.data_size;
