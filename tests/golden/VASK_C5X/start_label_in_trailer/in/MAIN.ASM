@@ -1,0 +1,2 @@
+.START main
+main:	JUMP main
