@@ -217,3 +217,88 @@ TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> read_lines(const std::string &path) {
+    std::vector<std::string> lines;
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    std::string line;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    std::fclose(f);
+    return lines;
+}
+
+// The label lines of pass 2 come from a cursor that only moves forward
+// through table 0; here the cursor walks the plain list.
+TEST(Reference, LabelLinesAreThoseOfTheListCursor) {
+    std::mt19937 rnd(11);
+    int compared = 0;
+    std::string out_path = ::testing::TempDir() + "dis_c5x_labels_" + std::to_string(getpid()) + ".lst";
+    for (int round = 0; round < 300; ++round) {
+        dis_test::Options o;
+        o.mac_instr = rnd() % 4 != 0;
+        o.start = rnd() % 3 == 0 ? 2 : 0;
+        dis_test::start_image(random_image(rnd), o);
+        S.NO_AREAS = rnd() % 2 == 0;
+        S.OPT_LISTING = true;
+        S.INDENT = "\t\t\t";
+        S.PASS_2 = true;
+        ASSERT_TRUE(S.output.create(out_path));
+        S.output_open = true;
+        testing::internal::CaptureStdout();
+        dis::RUN_PASSES();
+        std::string console = testing::internal::GetCapturedStdout();
+        dis::CLOSE_FILES();
+        if (console.find("New symbol") != std::string::npos) continue;
+
+        std::vector<SymbolRecord> list = reference_table0();
+        std::vector<std::string> lines = read_lines(out_path);
+        std::vector<std::string> expected, actual;
+        int cursor = -1;  // the head record: address 0, no flags
+        auto addr_of = [&list](int i) { return i < 0 ? 0u : list[i].addr; };
+        size_t area = 0;
+        for (const std::string &line : lines) {
+            if (line.empty()) break;  // the symbol list follows
+            if (line.rfind("\t\t\t", 0) == 0) {
+                actual.push_back(line.substr(3));
+                continue;
+            }
+            uint32_t addr = static_cast<uint32_t>(std::stoul(line.substr(0, 4), nullptr, 16));
+            actual.push_back(line.substr(0, 4));
+            bool in_program = true;
+            if (!S.NO_AREAS) {
+                if (S.areas[area].end <= addr) ++area;
+                in_program = S.areas[area].is_program;
+            }
+            while (addr_of(cursor) < addr && cursor + 1 < static_cast<int>(list.size())) ++cursor;
+            if (in_program) {
+                for (int i = cursor; i < static_cast<int>(list.size()) && addr_of(i) == addr; ++i) {
+                    if (i >= 0 && (list[i].flags & dis::FLAG_TARGET)) {
+                        cursor = i;
+                        S.CUR_SYMBOL = -1;
+                        S.scratch = list[i];
+                        dis::MAKE_LABEL(0);
+                        expected.push_back(S.LABEL.str() + ":");
+                        break;
+                    }
+                }
+            }
+            expected.push_back(line.substr(0, 4));
+        }
+        ASSERT_EQ(actual, expected) << "round " << round;
+        ++compared;
+    }
+    std::remove(out_path.c_str());
+    EXPECT_GT(compared, 150);
+}
+
+}  // namespace
