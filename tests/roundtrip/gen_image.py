@@ -79,3 +79,11 @@ def image(rng):
         else:
             words += instruction(rng, length)
     return words[:length]
+
+
+def start_address(rng, length):
+    """Mostly 0; sometimes an address further up, as long as the image still
+    fits the 2048 words of the PIC16C57."""
+    if rng.random() < 0.75:
+        return 0
+    return rng.choice([a for a in (0x10, 0x100, 0x1F0, 0x200, 0x3FF, 0x600) if a + length <= 0x800] or [0])

@@ -155,11 +155,17 @@ def run_random_images(tools, args, tally):
     rng = random.Random(args.seed)
     for i in range(args.count):
         words = gen_image.image(rng)
+        start = gen_image.start_address(rng, len(words))
         for combo in trips.COMBINATIONS:
-            r = trips.image_trip(tools, words, *combo, keep=args.keep,
+            r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start,
                                  name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)))
             if not tally.record(r, allowed_kinds=IMAGE_KINDS):
                 print("      words: " + " ".join("%03X" % w for w in words[:400]))
+        combo = trips.ONE_PASS_COMBINATIONS[i % len(trips.ONE_PASS_COMBINATIONS)]
+        r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start,
+                             name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)))
+        if not tally.record(r, allowed_kinds=IMAGE_KINDS):
+            print("      words: " + " ".join("%03X" % w for w in words[:400]))
 
 
 def read_image(path):

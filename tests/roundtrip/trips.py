@@ -187,9 +187,14 @@ def _compare_source(result, a, b):
 COMBINATIONS = [(s, m, a) for s in (True, False) for m in (True, False) for a in (True, False)]
 
 
+# the one-pass (debugger) mode: numbers in place of labels, no symbol list
+ONE_PASS_COMBINATIONS = [(s, m, None) for s in (True, False) for m in (True, False)]
+
+
 def combination_name(suffixes, macros, areas):
-    return "suffixes %s, macros %s, areas %s" % tuple("on" if x else "off"
-                                                      for x in (suffixes, macros, areas))
+    return "suffixes %s, macros %s, %s" % ("on" if suffixes else "off", "on" if macros else "off",
+                                           "one pass" if areas is None else
+                                           "areas on" if areas else "areas off")
 
 
 def _dis_statements(listing):
@@ -202,15 +207,16 @@ def _dis_statements(listing):
     return found
 
 
-def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image"):
-    """Image round trip of a list of 12-bit words at address 0."""
-    label = "%s (%s)" % (name, combination_name(suffixes, macros, areas))
+def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", start=0):
+    """Image round trip of a list of 12-bit words from the start address on."""
+    label = "%s (%s%s)" % (name, combination_name(suffixes, macros, areas),
+                           ", start 16'%X" % start if start else "")
     result = TripResult(label)
-    image = {i: w for i, w in enumerate(words)}
+    image = {start + i: w for i, w in enumerate(words)}
     with Workspace(keep) as work:
         with open(os.path.join(work, "P.BIN"), "wb") as f:
             f.write(b"".join(bytes((w & 0xFF, (w >> 8) & 0xFF)) for w in words))
-        r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas)
+        r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start)
         problem = r1.problem({0})
         if problem or not r1.output_found:
             return result.fail("DIS_C5X: %s\n%s" % (problem or "no output file", r1.console[-2000:]))
@@ -229,7 +235,8 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image"):
 
         def dis_listing():
             if not statements:
-                r3 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, listing=True)
+                r3 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, listing=True,
+                                      start=start)
                 statements.extend(_dis_statements(r3.output))
             return statements
 
