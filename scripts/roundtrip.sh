@@ -15,7 +15,7 @@ if ! command -v gpasm >/dev/null; then
 fi
 if [ ! -x "$build/vask_to_microchip/VASK_C5X" ] || [ ! -x "$build/disassembler/DIS_C5X" ] ||
    [ ! -x "$build/microchip_to_vask/C5X_VASK" ]; then
-  cmake -S "$root" -B "$build" >/dev/null
+  cmake -S "$root" -B "$build" -DC5X_PROGRAMS="vask_to_microchip;disassembler;microchip_to_vask" >/dev/null
   cmake --build "$build" -j"$(nproc)" --target VASK_C5X DIS_C5X C5X_VASK >/dev/null
 fi
 exec python3 "$root/tests/roundtrip/run_suite.py" --build "$build" check "$@"

@@ -226,22 +226,31 @@ def run_check(tools, args, tally):
     else:
         results.append(trips.source_trip(tools, path, keep=args.keep))
     for r in results:
-        if r.status == "skipped" or r.status == "failed":
-            print("%s: %s" % (r.name, "not checked" if r.status == "skipped" else "differs"))
-            print("  " + r.differences[-1].text.replace("\n", "\n  "))
+        if r.status in ("skipped", "failed"):
+            print("not checked" if r.status == "skipped" else "differs")
+            if r.name != os.path.basename(path):
+                print("  " + r.name)
+            print("  " + r.first_failure().text.replace("\n", "\n  "))
             tally.failures += 1
             return
-    kinds = collections.Counter(k for r in results for k in r.kinds())
-    if not kinds:
+    known_results = [r for r in results if r.kinds()]
+    if not known_results:
         print("identical")
         return
-    print("identical but for known differences:")
-    for k, n in sorted(kinds.items()):
-        print("  %s (%d): %s" % (k, n, known.KINDS[k]))
+    first = known_results[0]
+    print("differs only where the translators are known to differ")
+    if first.name != os.path.basename(path):
+        print("  " + first.name)
+    d = first.differences[0]
+    print("  first: %s\n    %s" % (d.text.replace("\n", "\n    "), known.KINDS[d.kind]))
+    if not first.complete:
+        print("  (a known difference stopped the comparison: later words were not compared)")
+    kinds = collections.Counter(k for r in results for k in r.kinds())
+    print("  known differences: " + ", ".join("%s (%d)" % kv for kv in sorted(kinds.items())))
     if args.verbose:
-        for r in results:
+        for r in known_results:
             for d in r.differences:
-                print("  %s: %s" % (d.kind, d.text.replace("\n", "\n    ")))
+                print("  %s, %s: %s" % (r.name, d.kind, d.text.replace("\n", "\n    ")))
 
 
 def find_tools(args):

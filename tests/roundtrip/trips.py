@@ -33,6 +33,7 @@ class TripResult:
     input_errors: list = field(default_factory=list)   # lines C5X_VASK reported
     vask_errors: list = field(default_factory=list)    # lines VASK_C5X reported
     image: dict = field(default_factory=dict)          # the image A (source trip)
+    complete: bool = True      # false when a known difference stopped the comparison
 
     def add(self, kind, text):
         self.differences.append(Difference(kind, text))
@@ -119,6 +120,7 @@ def _assemble_translated(result, lines, work, name, include_dirs, register_equ, 
             result.fail("gpasm cannot assemble the translated source, line %d: %s\n    %s"
                         % (number, message, text.strip()))
         # otherwise known differences that cannot be mended leave nothing to compare
+        result.complete = False
         return None
     result.fail("gpasm cannot assemble the translated source after repairs")
     return None
@@ -181,6 +183,7 @@ def _compare_source(result, a, b):
                                        _listed(b, address)))
         result.add(kind or "", text)
         if not kind or kind in known.SHIFTING:
+            result.complete = False
             return
 
 
@@ -224,6 +227,7 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
         if fatal:
             if fatal.group(1).strip() == "6":
                 result.add("area-nesting", "DIS_C5X: FATAL: 6")
+                result.complete = False
                 return result
             return result.fail("DIS_C5X: FATAL: " + fatal.group(1))
         r2 = programs.vask_c5x(tools, work, "P.ASM", "Q.ASM")
