@@ -49,13 +49,39 @@ KINDS = {
     "area-nesting":
         "the area detection of DIS_C5X follows at most 60 nested jumps and calls and ends the "
         "run with \"FATAL: 6\"",
+    "label-on-org":
+        "a label on an ORG line: VASK_C5X writes the label on a line of its own in front of the "
+        "ORG, where it takes the address before the ORG; gpasm gives it the address after",
+    "name-is-mnemonic":
+        "C5X_VASK looks the first word of every statement up as a mnemonic or directive first, "
+        "so a symbol named like one (ZERO EQU 2, a label B) is translated as that mnemonic",
     "unsupported-input":
         "the source uses forms that C5X_VASK does not know (it reports them with a caret), "
         "such as #define, CBLOCK, PROCESSOR or RADIX",
 }
 
 # kinds after which the words no longer line up (a statement is lost or changes length)
-SHIFTING = {"label-colon", "macro-call-arguments", "unsupported-input"}
+SHIFTING = {"label-colon", "macro-call-arguments", "unsupported-input", "name-is-mnemonic"}
+
+# the words that C5X_VASK translates as mnemonics or directives (for the 16C5X)
+C5X_VASK_WORDS = set("""ADDWF ANDLW ANDWF BCF BSF BTFSC BTFSS CALL CLRF CLRW CLRWDT COMF DECF DECFSZ
+    GOTO INCF INCFSZ IORLW IORWF MOVF MOVLW MOVWF NOP OPTION RETLW RLF RRF SLEEP SUBWF SWAPF TRIS
+    XORLW XORWF ADDCF ADDDCF BC BDC B BNC BNDC BNZ BZ CLRC CLRDC CLRZ LCALL MOVFW NEGF SETC SETDC
+    SETZ SKPC SKPDC SKPNC SKPNDC SKPNZ SKPZ SUBCF SUBDCF TSTF DATA ELSE END ENDIF ENDM EXITM IF
+    INCLUDE LIST LOCAL ORG PAGE RES SUBTITL TITLE ZERO""".split())
+
+
+def names_like_mnemonics(lines):
+    """Lines that define a symbol named like a mnemonic or directive."""
+    found = []
+    for line in lines:
+        m = re.match(r"^\s*(%s):?\s+(EQU|SET|MACRO)\b" % SYMBOL, code_part(line), re.I)
+        if m and m.group(1).upper() in C5X_VASK_WORDS:
+            found.append(line)
+        m = re.match(r"^(%s):?(\s|$)" % SYMBOL, code_part(line))
+        if m and m.group(1).upper() in C5X_VASK_WORDS and line not in found:
+            found.append(line)
+    return found
 
 DEST_MNEMONICS = {"ADDWF", "ANDWF", "COMF", "DECF", "DECFSZ", "INCF", "INCFSZ", "IORWF",
                   "MOVF", "RLF", "RRF", "SUBWF", "SWAPF", "XORWF",
@@ -133,3 +159,18 @@ def neg_pair(image, address, translated):
     is_comf = (w & 0xFFC0) == 0x0240
     is_incf = (nxt & 0xFFC0) == 0x0280
     return is_comf and is_incf and translated == (0x0260 | (nxt & 0x1F))
+
+
+def labels_on_org(lines):
+    """Labels that stand on an ORG line."""
+    found = []
+    for line in lines:
+        m = re.match(r"^(%s):?\s+ORG\b" % SYMBOL, code_part(line), re.I)
+        if m:
+            found.append(m.group(1).upper())
+    return found
+
+
+def uses_label(line, labels):
+    words = set(w.upper() for w in re.findall(SYMBOL, code_part(line)))
+    return any(label in words for label in labels)

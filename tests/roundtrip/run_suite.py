@@ -7,6 +7,7 @@
   run_suite.py [tool options] random-sources --seed S --count N
   run_suite.py [tool options] random-images --seed S --count N
   run_suite.py [tool options] survey DIR        try real programs; report, never fail
+                                                (--normalize: rewrite later assemblers' forms first)
 
 Tool options: --build DIR (where the three programs were built, default
 build), or --vask-c5x, --dis-c5x, --c5x-vask with the programs themselves.
@@ -24,9 +25,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True    # leave no caches in the source tree
 
+import tempfile    # noqa: E402
+
 import gen_image   # noqa: E402
 import gen_source  # noqa: E402
 import known       # noqa: E402
+import normalize   # noqa: E402
 import programs    # noqa: E402
 import trips       # noqa: E402
 
@@ -183,8 +187,17 @@ def run_images(tools, args, tally):
 
 
 def run_survey(tools, args, tally):
+    normal_dir = tempfile.mkdtemp(prefix="c5x_normalized_") if args.normalize else None
     for path in source_files(args.paths):
-        result = trips.source_trip(tools, path, keep=args.keep)
+        if normal_dir:
+            lines = normalize.normalize(programs.text_lines(programs.read_text(path)))
+            normal = os.path.join(normal_dir, os.path.basename(path))
+            with open(normal, "w", encoding="latin-1", newline="\r\n") as f:
+                f.write("\n".join(lines) + "\n")
+            result = trips.source_trip(tools, normal, keep=args.keep,
+                                       include_dirs=[os.path.dirname(os.path.abspath(path))])
+        else:
+            result = trips.source_trip(tools, path, keep=args.keep)
         print("%-9s source %s%s" % (result.status, os.path.basename(path),
                                     ("   [" + ", ".join(sorted(set(result.kinds()))) + "]")
                                     if result.kinds() else ""))
@@ -279,6 +292,8 @@ def main():
     ap.add_argument("--no-images", action="store_true", help="source trips only")
     ap.add_argument("--allow-known", action="store_true",
                     help="sources: accept every known difference (for sources not written for the test)")
+    ap.add_argument("--normalize", action="store_true",
+                    help="survey: first rewrite later assemblers' forms into the ones C5X_VASK reads")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10)
     ap.add_argument("suite", choices=["check", "sources", "images", "random-sources", "random-images",

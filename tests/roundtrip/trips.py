@@ -126,15 +126,16 @@ def _assemble_translated(result, lines, work, name, include_dirs, register_equ, 
     return None
 
 
-def source_trip(tools, path, keep=None, name=None):
-    """Source round trip of one Microchip source file."""
+def source_trip(tools, path, keep=None, name=None, include_dirs=()):
+    """Source round trip of one Microchip source file; include files are
+    looked for beside it and in include_dirs."""
     result = TripResult(name or os.path.basename(path))
-    src_dir = os.path.dirname(os.path.abspath(path))
+    src_dirs = [os.path.dirname(os.path.abspath(path))] + list(include_dirs)
     lines_m = text_lines(programs.read_text(path))
     with Workspace(keep) as work:
-        include_dirs = [src_dir]
+        include_dirs = list(src_dirs)
         if any(re.search(r"\binclude\b", l, re.I) for l in lines_m):
-            include_dirs.append(assembler.include_links(os.path.join(work, "inc"), [src_dir]))
+            include_dirs.append(assembler.include_links(os.path.join(work, "inc"), src_dirs))
         a = assembler.assemble(lines_m, work, "a", include_dirs)
         if not a.ok:
             result.status = "skipped"
@@ -155,8 +156,12 @@ def source_trip(tools, path, keep=None, name=None):
             return result.fail("VASK_C5X: %s\n%s" % (problem or "no output file", r2.console[-2000:]))
         result.vask_errors = programs.error_lines(r2.console)
 
+        conflicts = known.names_like_mnemonics(lines_m)
+
         def classify_error(text, message):
             kind, fixed = known.repair_translated_line(text, message)
+            if not kind and conflicts:
+                kind, fixed = "name-is-mnemonic", text
             if not kind and result.input_errors:
                 kind, fixed = "unsupported-input", text
             return kind, fixed, []
@@ -165,17 +170,21 @@ def source_trip(tools, path, keep=None, name=None):
                                  classify_error)
         if b is None:
             return result
-        _compare_source(result, a, b)
+        _compare_source(result, a, b, conflicts, known.labels_on_org(lines_m))
     return result
 
 
-def _compare_source(result, a, b):
+def _compare_source(result, a, b, conflicts, org_labels):
     for address in sorted(set(a.words) | set(b.words)):
         wa, wb = a.words.get(address), b.words.get(address)
         if wa == wb:
             continue
         line = a.line_at(address)
         kind = known.classify_source_line(line.text, line.invocation) if line else None
+        if not kind and line and known.uses_label(line.text, org_labels):
+            kind = "label-on-org"
+        if not kind and conflicts:
+            kind = "name-is-mnemonic"
         if not kind and result.input_errors:
             kind = "unsupported-input"
         text = ("address 16'%04X: %s from the source, %s from the round trip\n    source %s\n"
