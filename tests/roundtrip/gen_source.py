@@ -242,8 +242,9 @@ def program(rng):
         p.page_subs = ["SUB%d" % i for i in range(rng.randrange(1, 3))]
     if rng.random() < 0.4:
         p.macro = "MAC%d" % rng.randrange(10)
-        p.lines += ["%s\t%s" % (p.macro, p.case("MACRO")), "\tNOP", "\tMOVLW\t%s" % p.literal(),
-                    "\t%s" % p.case("ENDM")]
+        # the body is read in the radix in force at each call: a number that reads the same in all
+        p.lines += ["%s\t%s" % (p.macro, p.case("MACRO")), "\tNOP",
+                    "\tMOVLW\t0x%02X" % rng.randrange(256), "\t%s" % p.case("ENDM")]
     p.lines.append("\tORG\t%s" % p.number(0))
     # place the labels at random statements; the ones left over go to the end
     positions = sorted(rng.sample(range(count + 1), len(labels)))
@@ -268,6 +269,12 @@ def program(rng):
             if label:
                 p.lines.append(label)
             p.emit(rng.choice(["RES", "ZERO"]), p.number(rng.randrange(1, 4)))
+        elif r < 0.12:
+            if label:
+                p.lines.append(label)
+            word = rng.choice(list(RADIXES))
+            p.emit("LIST", "R=" + word.upper())
+            p.radix = RADIXES[word]
         else:
             p.instruction(label)
         if rng.random() < 0.05:
