@@ -133,15 +133,35 @@ bool four_quotes(const ExprScan &x, int pos, char q) {
     return x.at(pos) == q && x.at(pos + 1) == q && x.at(pos + 2) == q && x.at(pos + 3) == q;
 }
 
+// The character between the quotes at s and s + 2 goes between double quotes;
+// the double quote itself becomes four double quotes, the one form of it that
+// VASK reads (three would take the character behind them along).
+void double_quote_constant(ExprScan &x) {
+    const int s = x.s;
+    x.text[s] = '"';
+    x.text[s + 2] = '"';
+    x.i = s + 3;
+    if (x.at(s + 1) == '"') {
+        x.text.insert(s + 3, "\"");
+        x.i = s + 4;
+    }
+}
+
+// The double quote between double quotes at s: three double quotes become
+// four; four stay.
+void four_double_quotes(ExprScan &x) {
+    const int s = x.s;
+    if (!four_quotes(x, s, '"')) x.text.insert(s + 3, "\"");
+    x.i = s + 4;
+}
+
 // A'x' and A'''': the character between double quotes.
 bool ascii_single_quoted(ExprScan &x) {
     const int s = x.s;
     if (x.at(s) != 'A' || x.at(s + 1) != '\'' || x.at(s + 3) != '\'') return false;
     x.text.erase(s, 1);
     if (four_quotes(x, s, '\'')) x.text.erase(s, 1);
-    x.text[s] = '"';
-    x.text[s + 2] = '"';
-    x.i = s + 3;
+    double_quote_constant(x);
     return true;
 }
 
@@ -150,9 +170,7 @@ bool char_single_quoted(ExprScan &x) {
     const int s = x.s;
     if (x.at(s) != '\'' || !printable(x.at(s + 1)) || x.at(s + 2) != '\'') return false;
     if (x.at(s + 1) == '\'' && x.at(s + 3) == '\'') x.text.erase(s, 1);
-    x.text[s] = '"';
-    x.text[s + 2] = '"';
-    x.i = s + 3;
+    double_quote_constant(x);
     return true;
 }
 
@@ -161,7 +179,10 @@ bool ascii_double_quoted(ExprScan &x) {
     const int s = x.s;
     if (x.at(s) != 'A' || x.at(s + 1) != '"' || x.at(s + 3) != '"') return false;
     x.text.erase(s, 1);
-    x.i = four_quotes(x, s, '"') ? s + 4 : s + 3;
+    if (x.at(s + 1) == '"')
+        four_double_quotes(x);
+    else
+        x.i = s + 3;
     return true;
 }
 
@@ -169,7 +190,10 @@ bool ascii_double_quoted(ExprScan &x) {
 bool char_double_quoted(ExprScan &x) {
     const int s = x.s;
     if (x.at(s) != '"' || !printable(x.at(s + 1)) || x.at(s + 2) != '"') return false;
-    x.i = x.at(s + 1) == '"' && x.at(s + 3) == '"' ? s + 4 : s + 3;
+    if (x.at(s + 1) == '"')
+        four_double_quotes(x);
+    else
+        x.i = s + 3;
     return true;
 }
 

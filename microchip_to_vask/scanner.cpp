@@ -1,5 +1,7 @@
 #include "scanner.h"
 
+#include <iterator>
+
 #include "shell.h"
 
 namespace c5x_vask {
@@ -22,6 +24,50 @@ bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 // Position of the end-of-line mark.
 int mark_pos(const State &S) { return S.LINE.length(); }
+
+// Numbers written as a radix letter and digits between two quotes of one kind:
+// B'0101', O'17', Q'17', H'1F', D'25'.
+struct QuotedNumberRadix {
+    char letter;  // radix letter in front of the opening quote
+    int radix;    // the digits between the quotes
+};
+static const QuotedNumberRadix QUOTED_NUMBER_RADIXES[] = {
+    // letter radix
+    {'B', 2},
+    {'O', 8},
+    {'Q', 8},
+    {'H', 16},
+    {'D', 10},
+};
+static_assert(std::size(QUOTED_NUMBER_RADIXES) == 5, "five radix letters");
+
+// The radix of a number that the letter opens, 0 for any other character.
+int quoted_number_radix(char letter) {
+    for (const QuotedNumberRadix &row : QUOTED_NUMBER_RADIXES)
+        if (row.letter == upcase(letter)) return row.radix;
+    return 0;
+}
+
+bool is_radix_digit(char c, int radix) {
+    c = upcase(c);
+    if (radix == 16 && c >= 'A' && c <= 'F') return true;
+    return c >= '0' && c < '0' + (radix < 10 ? radix : 10);
+}
+
+// Length of the quoted number (radix letter, quote, digits, the same quote)
+// that begins at pos in text, 0 when none begins there. The text from first
+// on is the operand: a letter behind a letter, digit, "?" or "_" of the
+// operand goes on with that symbol and opens no number. Passed as one unit,
+// the closing quote of the number cannot open a character constant.
+int quoted_number_length(const String255 &text, int first, int pos) {
+    if (pos > first && is_symbol_char(upcase(text.at(pos - 1)))) return 0;
+    const int radix = quoted_number_radix(text.at(pos));
+    const char q = text.at(pos + 1);
+    if (radix == 0 || !is_quote(q)) return 0;
+    int end = pos + 2;
+    while (is_radix_digit(text.at(end), radix)) ++end;
+    return text.at(end) == q ? end - pos + 1 : 0;
+}
 
 }  // namespace
 
@@ -112,10 +158,13 @@ void GET_SYMBOL(State &S) {
 
 void GETOPERAND(State &S) {
     const int start = S.CUR;
-    // up to the comma, the comment or the end; a character constant is one unit
+    // up to the comma, the comment or the end; a character constant is one
+    // unit, and so is a quoted number
     while (!AT_END(S) && !AT_COMMA(S) && !AT_SEMICOLON(S)) {
         char q = CUR_CHAR(S);
-        if (is_quote(q) && printable(char_at(S, S.CUR + 1)) && char_at(S, S.CUR + 2) == q)
+        if (const int number = quoted_number_length(S.LINE, start, S.CUR))
+            S.CUR += number;
+        else if (is_quote(q) && printable(char_at(S, S.CUR + 1)) && char_at(S, S.CUR + 2) == q)
             S.CUR += char_at(S, S.CUR + 3) == q ? 4 : 3;
         else
             ++S.CUR;
@@ -128,11 +177,14 @@ void GETOPERAND(State &S) {
     while (!op.empty() && is_blank(op.at(op.length()))) op.set_length(op.length() - 1);
     while (!op.empty() && is_blank(op.at(1))) op.erase(1, 1);
 
-    // upper case, except the character of a one-character constant
+    // upper case, except the character of a one-character constant; a quoted
+    // number is converted whole, so that its closing quote opens no constant
     int i = 1;
     while (i <= op.length()) {
         char q = op.at(i);
-        if (is_quote(q) && op.at(i + 2) == q && printable(op.at(i + 1))) {
+        if (const int number = quoted_number_length(op, 1, i)) {
+            for (int end = i + number; i < end; ++i) op[i] = upcase(op[i]);
+        } else if (is_quote(q) && op.at(i + 2) == q && printable(op.at(i + 1))) {
             i += op.at(i + 3) == q ? 4 : 3;
         } else {
             op[i] = upcase(op[i]);

@@ -51,6 +51,20 @@ TEST_F(Scanner, OperandEndsAtCommaCommentOrEnd) {
         {"'ab'", "'AB'", 5},               // a longer text does not
         {"A'x' ; c", "A'x'", 5},
         {"\"q\"+\"\"\"\"", "\"q\"+\"\"\"\"", 9},
+        {"'\"'+1", "'\"'+1", 6},
+        // a quoted number is one unit: its closing quote opens no constant
+        {"B'101','a'", "B'101'", 7},
+        {"b\"10\",\"a\"", "B\"10\"", 6},
+        {"o'17','a'", "O'17'", 6},
+        {"Q'17';'a'", "Q'17'", 6},
+        {"h'1f'+'a' ; c", "H'1F'+'a'", 10},
+        {"D'25','a'", "D'25'", 6},
+        {"B'','a'", "B''", 4},
+        {"h'a'", "H'A'", 5},
+        {"1+H'0f','a'", "1+H'0F'", 8},
+        // no quoted number: the fetch goes on as for any text
+        {"XB'10','a'", "XB'10','A'", 11},  // the B goes on with the symbol
+        {"B'12','a'", "B'12','A'", 10},    // 2 is no base-2 digit
     };
     for (const Case &c : cases) {
         load(c.line);

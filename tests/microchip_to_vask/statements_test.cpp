@@ -141,6 +141,11 @@ TEST_F(Statements, RegisterAndDestinationForms) {
         {"", "\tADDCF\tX,0", "\tINC.8,CS\tX,W"},
         {"7", "\tADDLW\t'a'", "\tADD.8\t#\"a\",W"},
         {"", "\tXORLW\t0x1F , 3", "\tXOR.8\t#16'1F,W , 3", 17, 46},
+        {"", "\tMOVLW\t'\"'+1", "\tMOVE.8\t#\"\"\"\"+1,W"},
+        {"", "\tRETLW\tA'\"'", "\tRETMOVE.8\t#\"\"\"\",W"},
+        {"", "\tMOVLW\tH'1f'+'a'", "\tMOVE.8\t#16'1F+\"a\",W"},
+        {"", "\tBSF\tB'11','a'", "\tSET.8\t2'11:#\"a\""},
+        {"", "\tADDWF\tD'10','w'", "\tADD.8\tD'10'," + std::string("'w'") + CHECK},
     };
     for (const Case &c : cases) check(c);
 }
@@ -152,6 +157,9 @@ TEST_F(Statements, Directives) {
         {"", "\tDATA\t\"x\", 5", "\t.16\t\"x\", 5", 9, 46},
         {"", "\tDATA\t\"open", "\t.16\t\"o\",\"p\",\"e\",\"n\""},
         {"", "\tDATA\t1, 0x20 ,'c'", "\t.16\t1, 16'20 ,\"c\""},
+        {"", "\tDATA\t'\"',1", "\t.16\t\"\"\"\",1"},
+        {"", "\tDATA\tB'101','a' ; c", "\t.16\t2'101,\"a\" ; c"},
+        {"", "\tDATA\th\"1f\",\"a\",q'17' , 'b'", "\t.16\t16'1F,\"a\",8'17 , \"b\""},
         {"", "\tEND", "\t.END"},
         {"", "\tend", "\t.end"},
         {"", "\tEND\tstart", "\t.END\tstart", 7, 46},
