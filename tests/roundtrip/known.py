@@ -114,13 +114,14 @@ def classify_source_line(line, invocation=""):
             return "macro-call-arguments"
     if re.match(r"^%s:[ \t]*[A-Za-z_?]" % SYMBOL, code) or re.match(r"^[ \t]+%s:[ \t]+\S" % SYMBOL, code):
         return "label-colon"
-    if "||" in code or "&&" in code or re.search(r"!(?!=)", code):
+    bare = re.sub(r"'[^']'|\"[^\"]\"", "0", code)      # without character constants
+    if "||" in bare or "&&" in bare or re.search(r"!(?!=)", bare):
         return "logical-operator"
     if re.search(r"(?<![\w'])[BbOoQqHh]'[0-9A-Fa-f]*','[^']'", code):
         return "quoted-number-before-character"
     if re.search(r"(?<![\w'])[dD]'\d+'", code):
         return "decimal-prefix"
-    if re.search(r"(?<![\w'.])[01]+[bB](?![\w'])", code):
+    if re.search(r"(?<![\w'.])[01]+[bB](?![\w'])", bare):
         return "binary-suffix-in-radix-16"
     label, mnemonic, operands = _words(code)
     if mnemonic and mnemonic.upper() in DEST_MNEMONICS and len(operands) >= 2:

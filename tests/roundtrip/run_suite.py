@@ -124,7 +124,7 @@ def run_sources(tools, args, tally):
                          strict_input=not expected)
         if result.image and not args.no_images:
             words = trips.image_of(result.image)
-            for combo in trips.COMBINATIONS:
+            for combo in trips.ALL_COMBINATIONS:
                 r = trips.image_trip(tools, words, *combo, keep=args.keep,
                                      name="image of " + os.path.basename(path))
                 tally.record(r, allowed_kinds=IMAGE_KINDS)
@@ -147,7 +147,7 @@ def run_random_sources(tools, args, tally):
         elif not ok:
             print("      program kept in " + path)
         if result.image and not args.no_images:
-            combo = trips.COMBINATIONS[i % len(trips.COMBINATIONS)]
+            combo = trips.ALL_COMBINATIONS[i % len(trips.ALL_COMBINATIONS)]
             r = trips.image_trip(tools, trips.image_of(result.image), *combo, keep=args.keep,
                                  name="image of random program %d of seed %d" % (i, args.seed))
             tally.record(r, allowed_kinds=IMAGE_KINDS)
@@ -181,7 +181,7 @@ def read_image(path):
 def run_images(tools, args, tally):
     for path in args.paths:
         words = read_image(path)
-        for combo in trips.COMBINATIONS:
+        for combo in trips.ALL_COMBINATIONS:
             r = trips.image_trip(tools, words, *combo, keep=args.keep, name=os.path.basename(path))
             tally.record(r, allowed_kinds=IMAGE_KINDS)
 
@@ -209,7 +209,7 @@ def run_survey(tools, args, tally):
             tally.kinds["source " + k] += 1
         if result.image:
             words = trips.image_of(result.image)
-            for combo in trips.COMBINATIONS:
+            for combo in trips.ALL_COMBINATIONS:
                 r = trips.image_trip(tools, words, *combo, keep=args.keep,
                                      name="image of " + os.path.basename(path))
                 if r.status != "identical" or args.verbose:
@@ -233,7 +233,7 @@ def run_check(tools, args, tally):
     results = []
     if path.lower().endswith(".bin"):
         words = read_image(path)
-        for combo in trips.COMBINATIONS:
+        for combo in trips.ALL_COMBINATIONS:
             results.append(trips.image_trip(tools, words, *combo, keep=args.keep,
                                             name=os.path.basename(path)))
     else:

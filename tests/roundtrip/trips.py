@@ -201,6 +201,7 @@ COMBINATIONS = [(s, m, a) for s in (True, False) for m in (True, False) for a in
 
 # the one-pass (debugger) mode: numbers in place of labels, no symbol list
 ONE_PASS_COMBINATIONS = [(s, m, None) for s in (True, False) for m in (True, False)]
+ALL_COMBINATIONS = COMBINATIONS + ONE_PASS_COMBINATIONS
 
 
 def combination_name(suffixes, macros, areas):
