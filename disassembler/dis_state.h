@@ -29,6 +29,7 @@ constexpr uint8_t FLAG_END = 8;       // an end marker behind a jump or the imag
 constexpr uint8_t MARK_TARGET_USED = 2;  // a target referenced in pass 2
 constexpr uint8_t MARK_USED = 8;         // referenced in pass 2
 constexpr uint8_t MARK_TAKEN = 16;       // chosen by the area detection
+constexpr uint8_t MARK_LABEL_LINE = 32;  // its label line stands in front of a statement of pass 2
 
 struct SymbolRecord {
     uint32_t addr = 0;

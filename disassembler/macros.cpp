@@ -13,7 +13,7 @@ enum class Macro {
     PAGE_CALL,    // BCF/BSF 3,5, BCF/BSF 3,6, CALL: PAGECALL
     SKIP_CLEAR,   // BTFSC 3,b then INCF, DECF or GOTO; alone: SKIP
     SKIP_SET,     // BTFSS 3,b then GOTO; alone: SKIP
-    NEGATE,       // COMF then INCF: NEG
+    NEGATE,       // COMF f,1 then INCF f: NEG
     TEST_REG,     // MOVF f,1: TEST
 };
 
@@ -145,9 +145,13 @@ bool DECODE_MACRO(int entry) {
         return true;
     }
 
-    case Macro::NEGATE:
+    case Macro::NEGATE: {
+        // NEG stands for COMF f,1 then INCF f,d: only that pair is one, a
+        // COMF into W or an INCF of another register keeps its own statement
+        int comf = CURRENT_WORD();
         LOOK_AHEAD();
-        if (is_incf(CURRENT_WORD())) {
+        int w2 = CURRENT_WORD();
+        if (is_incf(w2) && (comf & 0x20) != 0 && (w2 & 31) == (comf & 31)) {
             S.MNEMONIC = MNEMONIC_OF(row->code);
             SET_SUFFIX(0);
             register_operands();
@@ -155,6 +159,7 @@ bool DECODE_MACRO(int entry) {
         }
         GO_BACK();
         return false;
+    }
 
     case Macro::TEST_REG:
         S.MNEMONIC = MNEMONIC_OF(row->code);

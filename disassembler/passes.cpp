@@ -77,6 +77,7 @@ void EMIT_LABEL(bool in_program) {
             c.at_head = false;
             c.group = group;
             c.record = r;
+            S.records[r].marks |= MARK_LABEL_LINE;  // the symbol list need not define it
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
             write_indented(S.LABEL.str() + ":");

@@ -50,20 +50,26 @@ void SYMBOL_LIST() {
     });
     WRITE_LINE("");
 
-    // targets outside the image: one label per address
-    uint32_t last_outside = 0xFFFFFFFF;
-    for_each_record(0, [&last_outside](int r) {
-        const SymbolRecord &rec = S.records[r];
-        if (!(rec.marks & MARK_TARGET_USED) || !(rec.flags & FLAG_TARGET)) return;
-        if (rec.addr < S.END_ADDR && rec.addr >= S.START_ADDR) return;
-        if (rec.addr == last_outside) return;
-        last_outside = rec.addr;
-        HEX_OF(rec.addr, -4);
-        write_indented("\t.LOC\t16'" + S.HEX.str());
-        S.CUR_SYMBOL = r;
-        MAKE_LABEL(0);
-        write_indented(S.LABEL.str() + ":");
-    });
+    // targets that no label line defines: those outside the image, and those
+    // inside it whose address starts no statement of a program area (the
+    // second or third word of a macro statement, a word of a data area); one
+    // label per address
+    for (const auto &group : S.tables[0]) {
+        bool label_line = false;
+        for (int r : group.second)
+            if (S.records[r].marks & MARK_LABEL_LINE) label_line = true;
+        if (label_line) continue;
+        for (int r : group.second) {
+            const SymbolRecord &rec = S.records[r];
+            if (!(rec.marks & MARK_TARGET_USED) || !(rec.flags & FLAG_TARGET)) continue;
+            HEX_OF(rec.addr, -4);
+            write_indented("\t.LOC\t16'" + S.HEX.str());
+            S.CUR_SYMBOL = r;
+            MAKE_LABEL(0);
+            write_indented(S.LABEL.str() + ":");
+            break;
+        }
+    }
 }
 
 }  // namespace dis

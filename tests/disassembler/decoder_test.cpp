@@ -126,7 +126,9 @@ TEST(Macros, EveryRowAndItsFallBack) {
         {{0x0663}, "\tTESTSKIP.8,BC\tF:#B_03", 1, {}},           // flag bit 3: no macro
         {{0x0763, 0x0A40}, "\tTESTSKIP.8,BS\tF:#B_03", 1, {}},
         {{0x026E, 0x02AE}, "\tNEG.8\t\tV_0E", 2, {}},            // COMF 0E,1; INCF 0E,1
-        {{0x026E, 0x028F}, "\tNEG.8\t\tV_0F,W", 2, {}},          // the INCF names the register
+        {{0x026E, 0x028E}, "\tNEG.8\t\tV_0E,W", 2, {}},          // INCF 0E,0: the INCF gives the destination
+        {{0x026E, 0x02AF}, "\tNOT.8\t\tV_0E", 1, {}},            // INCF of another register: no NEG
+        {{0x024E, 0x02AE}, "\tNOT.8\t\tV_0E,W", 1, {}},          // COMF 0E,0 leaves the register as it is
         {{0x026E}, "\tNOT.8\t\tV_0E", 1, {}},
         {{0x022E}, "\tTEST.8\t\tV_0E", 1, {}},                   // MOVF 0E,1
         {{0x0403, 0x032C}, "\tCLR.8\t\tF:#B_00", 1, no_macros()},
@@ -142,6 +144,9 @@ TEST(Macros, TheWordBehindAFallBackIsTheNextStatement) {
     EXPECT_EQ(next_statement(), "\tSET.8\t\tF:#B_05");
     EXPECT_EQ(next_statement(), "\tCLR.8\t\tF:#B_06");
     EXPECT_EQ(next_statement(), "\tJUMP\t\tA_23");
+    start_image({0x0260, 0x02A4});  // COMF INDF; INCF FSR: two registers, no NEG
+    EXPECT_EQ(next_statement(), "\tNOT.8\t\t{FSR}");
+    EXPECT_EQ(next_statement(), "\tINC.8\t\tFSR");
 }
 
 // Which symbols a statement enters: (addr, width, flags) of table 0.

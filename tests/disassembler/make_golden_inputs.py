@@ -72,6 +72,30 @@ LABELS = words(0x0403, 0x032C, 0x0A01, 0x04A3, 0x04C3, 0x0907, 0x0A07, 0x0000)
 
 ODD = bytes([0x3F, 0x0C, 0x41])  # MOVLW 3F and a lone byte
 
+# GOTO 1 and a lone byte: the label line of the lone byte defines A_01 once
+ODD_TARGET = bytes([0x01, 0x0A, 0x00])
+
+# COMF and INCF make NEG only for COMF f,1 and INCF of the same f
+NEG_PAIRS = words(
+    0x0260, 0x02A4,          # COMF INDF,1; INCF FSR,1: two statements
+    0x026E, 0x028E,          # COMF 0E,1; INCF 0E,0: NEG V_0E,W
+    0x024E, 0x02AE,          # COMF 0E,0; INCF 0E,1: two statements
+    0x026E, 0x02AF,          # COMF 0E,1; INCF 0F,1: two statements
+    0x026F, 0x02AF)          # COMF 0F,1; INCF 0F,1: NEG V_0F
+
+# Targets that no label line defines, with area detection: 3 lies in a data
+# area (first referenced by the data word at 1), 6 and 9 are the second word
+# of an SR and the third word of a PAGECALL, 240 lies outside the image.
+UNDEFINED_TARGETS = words(
+    0x0A05,                  # 0: GOTO 5
+    0x0A03, 0x0041, 0x0042,  # 1: data words, the first reads as GOTO 3
+    0x0FFF,                  # 4: data
+    0x0403, 0x032C,          # 5: SR 0C
+    0x05A3, 0x04C3, 0x0940,  # 7: PAGECALL 240
+    0x0909,                  # 10: CALL 9
+    0x0906,                  # 11: CALL 6
+    0x0A03)                  # 12: GOTO 3
+
 CASES = {
     # name: (parameters, stdin, {file: bytes})
     'cmdline_no_parameter': ([], None, {}),
@@ -98,6 +122,9 @@ CASES = {
     'one_pass': (['PROG', '/C:57,N,N,0,Y'], None, {'PROG.BIN': words(0x0C3F, 0x0026, 0x06F0, 0x0BFF)}),
     'one_pass_listing': (['PROG/L', '/C:57,N,N,10,Y'], None, {'PROG.BIN': words(0x0C3F, 0x0403, 0x032C)}),
     'labels_in_macro_and_shared': (['LABELS/L', '/C:57,N,N,0,N,N'], None, {'LABELS.BIN': LABELS}),
+    'labels_defined_in_symbol_list': (['UNDEF', '/C:57,N,N,0,N,Y'], None, {'UNDEF.BIN': UNDEFINED_TARGETS}),
+    'odd_length_target_on_last_byte': (['ODD', '/C:57,N,N,0,N,N'], None, {'ODD.BIN': ODD_TARGET}),
+    'macros_neg_two_registers': (['NEG/L', '/C:57,N,N,0,N,N'], None, {'NEG.BIN': NEG_PAIRS}),
     'symbol_list_example': (['SYMS', '/C:57,N,N,0,N,N'], None, {'SYMS.BIN': SYMBOL_LIST}),
     'progress_stars': (['NOPS'], None, {'NOPS.BIN': words(*[0] * 250)}),
     'start_address_wraps': (['WRAP', '/C:57,N,N,FFFFFFFF,N,N'], None, {'WRAP.BIN': words(0x0A00, 0x0A00)}),
