@@ -48,12 +48,18 @@ DATA_TEXT = re.compile(r"^((?:[A-Za-z_?][\w?]*:?)?[ \t]+data[ \t]+)\"((?:[^\"]|\
 # apostrophe written as four apostrophes, the double quote written as four
 # double quotes, nor a double quote or a backslash alone between apostrophes;
 # each gets gpasm's escaped form.
-CHAR_CONSTANT = re.compile("''''|\"\"\"\"" + r"|'([\"\\])'")
-ESCAPED = {"''''": "'\\''", '""""': "'\\\"'"}
+# gpasm reads the A'x' form raw: a backslash stays, but A'"' and the four
+# apostrophes behind an A are no forms of its own; they lose the A.
+CHAR_CONSTANT = re.compile(r"(?<![\w?])(?:[Aa](''''|'\"')|''''|\"\"\"\"|'([\"\\])')")
+ESCAPED = {"''''": "'\\''", '""""': "'\\\"'", "'\"'": "'\\\"'"}
 
 
 def _escape_constants(code):
-    return CHAR_CONSTANT.sub(lambda m: ESCAPED.get(m.group(0)) or "'\\" + m.group(1) + "'", code)
+    def escaped(m):
+        if m.group(1):
+            return ESCAPED[m.group(1)]
+        return ESCAPED.get(m.group(0)) or "'\\" + m.group(2) + "'"
+    return CHAR_CONSTANT.sub(escaped, code)
 
 
 def _char_constant(c):
@@ -111,8 +117,7 @@ def adapt_lines(lines):
     for line in lines:
         line = adapt_data_text(line)
         code, comment = _split_comment(line)
-        if CHAR_CONSTANT.search(code):
-            line = _escape_constants(code) + comment
+        line = _escape_constants(code) + comment
         out.append(line)
     return out
 

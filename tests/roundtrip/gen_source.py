@@ -8,7 +8,7 @@ no destination F, no label with a colon, no logical operators, no D'..'
 numbers, no macro arguments."""
 
 RADIXES = {"hex": 16, "dec": 10, "oct": 8}
-CHARS = "ABCXYZabcxyz0129 ,;:+-*/()#$%&?@[]_<>=!~^|{}`"
+CHARS = "ABCXYZabcxyz0129 ,;:+-*/()#$%&?@[]_<>=!~^|{}`\""
 TEXT_CHARS = "Hello, World; 0123 abcXYZ:+-#$%&()<>=?@[]_{}|~'\""
 
 
@@ -179,11 +179,8 @@ class Program:
             items = [self.number(rng.randrange(256)) if rng.random() < 0.7 else "'%s'" % rng.choice(CHARS)
                      for _ in range(rng.randrange(1, 6))]
             text = items[0]
-            for prev, item in zip(items, items[1:]):
-                # B'101','a' would make the closing quote, the comma and the
-                # next quote one character constant (a known difference)
-                quoted_number = prev[0].isalpha() and item.startswith("'")
-                text += (", " if quoted_number else rng.choice([",", ", "])) + item
+            for item in items[1:]:
+                text += rng.choice([",", ", "]) + item
             self.emit("DATA", text, label)
 
     def table(self, name):

@@ -30,9 +30,6 @@ KINDS = {
     "binary-suffix-in-radix-16":
         "with radix 16 in force C5X_VASK reads a trailing B of 0101B as the binary suffix, "
         "gpasm as a hexadecimal digit",
-    "quoted-number-before-character":
-        "in B'101','a' C5X_VASK takes the closing quote, the comma and the next quote for the "
-        "character constant of a comma, so the operand runs on and its letters are upper-cased",
     "neg-pair":
         "DIS_C5X writes COMF f1 followed by INCF f2 as NEG of f2 whatever f1 and the COMF "
         "destination are; NEG comes back as COMF f2,1 and INCF f2",
@@ -117,8 +114,6 @@ def classify_source_line(line, invocation=""):
     bare = re.sub(r"'[^']'|\"[^\"]\"", "0", code)      # without character constants
     if "||" in bare or "&&" in bare or re.search(r"!(?!=)", bare):
         return "logical-operator"
-    if re.search(r"(?<![\w'])[BbOoQqHh]'[0-9A-Fa-f]*','[^']'", code):
-        return "quoted-number-before-character"
     if re.search(r"(?<![\w'])[dD]'\d+'", code):
         return "decimal-prefix"
     if re.search(r"(?<![\w'.])[01]+[bB](?![\w'])", bare):

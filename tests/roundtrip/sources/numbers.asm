@@ -36,6 +36,10 @@ SH	EQU	2
 	MOVLW	"b"
 	MOVLW	""""
 	MOVLW	'a'+1
+	MOVLW	'"'+1
+	MOVLW	""""+1
+	MOVLW	A'"'
+	MOVLW	A''''
 	MOVLW	K+1
 	MOVLW	K-1
 	MOVLW	K*2
@@ -59,6 +63,7 @@ SH	EQU	2
 	GOTO	$+1
 	DATA	0x123,H'FFF',B'1',O'7777',Q'1',.4095,7FFH,1BH,'x',"y"
 	DATA	K,K+1, K*3 ,$
+	DATA	B'101','a',H'7F','b',Q'7','"',O'1','c'	; quoted numbers before characters
 	LIST	R=DEC
 	MOVLW	25		; plain, radix 10
 	MOVLW	0101B
