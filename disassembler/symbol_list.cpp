@@ -1,5 +1,6 @@
 // DIS_C5X symbol list: the definitions that pass 2 needs and no label line
-// gives: bit numbers and literals, register variables, outside targets.
+// gives: bit numbers and literals, register variables, and the targets
+// outside the image or inside it without a label line.
 #include "dis.h"
 
 namespace dis {
