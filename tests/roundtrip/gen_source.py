@@ -231,7 +231,7 @@ def program(rng):
         p.lines.append("CNT\tSET\t%s" % p.number(rng.randrange(10)))
         p.lines.append("CNT\tSET\tCNT+%s" % p.number(1))
         p.symbols["CNT"] = 0
-    count = rng.randrange(5, 60)
+    count = rng.randrange(5, 120)
     labels = ["L%d" % i if rng.random() < 0.7 else "loop%d" % i for i in range(max(1, count // 4))]
     p.labels = list(labels)
     pages = rng.random() < 0.5
@@ -274,8 +274,8 @@ def program(rng):
             p.radix = RADIXES[word]
         else:
             p.instruction(label)
-        if rng.random() < 0.05:
-            p.lines.append("")
+        if rng.random() < 0.08:
+            p.lines.append(rng.choice(["", "  \t", "; a comment line", "\t; an indented comment"]))
     for label in labels[len([x for x in positions if x < count]):]:
         p.lines.append(label)
     p.emit("NOP")
