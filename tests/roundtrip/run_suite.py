@@ -53,8 +53,10 @@ class Tally:
             ok = False
             notes.append("differences not expected here: " + ", ".join(sorted(kinds - set(allowed_kinds))))
         if expected_kinds and set(expected_kinds) - kinds:
-            ok = False
-            notes.append("expected known differences not found: "
+            # a translator that has been mended makes a known difference go away
+            if result.status != "identical":
+                ok = False
+            notes.append("known differences declared but not found: "
                          + ", ".join(sorted(set(expected_kinds) - kinds)))
         if strict_input and (result.input_errors or result.vask_errors):
             ok = False
@@ -75,6 +77,9 @@ class Tally:
             for d in result.differences:
                 if not d.kind:
                     print("      " + d.text.replace("\n", "\n      "))
+        if notes and (not ok or expected_kinds):
+            if ok:
+                print("ok   %-9s %s" % (result.status, result.name))
             for n in notes:
                 print("      " + n)
         sys.stdout.flush()
