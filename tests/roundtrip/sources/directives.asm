@@ -50,6 +50,8 @@ TEXT	DATA	"Hello, world; it's ""quoted"""
 	DATA	1,2, 3 ,4	; the blanks stay
 	DATA	"<<>>"
 	DATA	0
+	ORG	$+2
+	RES	SIZE*2-7
 	ORG	0x80
 TABLE	ADDWF	2,1
 	RETLW	'A'
