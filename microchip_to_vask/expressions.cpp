@@ -23,7 +23,7 @@ static const Operator OPERATORS[] = {
 };
 static_assert(std::size(OPERATORS) == 15, "15 Microchip operators");
 
-// Numbers written as a radix letter and digits between quotes: B'0101', Q'17', H'1F'.
+// Numbers written as a radix letter and digits between quotes: B'0101', Q'17', H'1F', D'25'.
 struct QuotedRadix {
     char letter;         // the letter in front of the quote
     int radix;           // its digits
@@ -35,8 +35,9 @@ static const QuotedRadix QUOTED_RADIXES[] = {
     {'O', 8, "8"},
     {'Q', 8, "8"},
     {'H', 16, "16"},
+    {'D', 10, "10"},
 };
-static_assert(std::size(QUOTED_RADIXES) == 4, "four radix letters");
+static_assert(std::size(QUOTED_RADIXES) == 5, "five radix letters");
 
 bool is_digit(char c, int radix) {
     switch (radix) {
@@ -197,7 +198,7 @@ bool char_double_quoted(ExprScan &x) {
     return true;
 }
 
-// B'0101', O'17', Q'17', H'1F' (or with double quotes): prefix, "'" and the digits.
+// B'0101', O'17', Q'17', H'1F', D'25' (or with double quotes): prefix, "'" and the digits.
 bool quoted_radix_number(ExprScan &x) {
     const int s = x.s;
     const char q = x.at(s + 1);
@@ -289,7 +290,7 @@ static const Rule RULES[] = {
     char_single_quoted,  // 'x'
     ascii_double_quoted, // A"x"
     char_double_quoted,  // "x"
-    quoted_radix_number, // B'0101' O'17' Q'17' H'1F'
+    quoted_radix_number, // B'0101' O'17' Q'17' H'1F' D'25'
     decimal_with_dot,    // .25
     octal_with_backslash,// \17
     symbol,              // NAME

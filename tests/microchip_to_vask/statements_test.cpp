@@ -145,7 +145,7 @@ TEST_F(Statements, RegisterAndDestinationForms) {
         {"", "\tRETLW\tA'\"'", "\tRETMOVE.8\t#\"\"\"\",W"},
         {"", "\tMOVLW\tH'1f'+'a'", "\tMOVE.8\t#16'1F+\"a\",W"},
         {"", "\tBSF\tB'11','a'", "\tSET.8\t2'11:#\"a\""},
-        {"", "\tADDWF\tD'10','w'", "\tADD.8\tD'10'," + std::string("'w'") + CHECK},
+        {"", "\tADDWF\tD'10','w'", "\tADD.8\t10'10," + std::string("'w'") + CHECK},
     };
     for (const Case &c : cases) check(c);
 }
