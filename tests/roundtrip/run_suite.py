@@ -304,7 +304,7 @@ def main():
     ap.add_argument("suite", choices=["check", "sources", "images", "random-sources", "random-images",
                                       "survey"])
     ap.add_argument("paths", nargs="*")
-    args = ap.parse_args()
+    args = ap.parse_intermixed_args()
     if args.keep:
         os.makedirs(args.keep, exist_ok=True)
         args.keep = os.path.abspath(args.keep)
