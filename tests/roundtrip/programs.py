@@ -67,8 +67,8 @@ def run(exe, args, folder, output_name):
     return Run(status, console, read_text(path) if path else "", path is not None)
 
 
-def c5x_vask(tools, folder, src_name, out_name):
-    return run(tools.c5x_vask, [src_name, out_name], folder, out_name)
+def c5x_vask(tools, folder, src_name, out_name, options=()):
+    return run(tools.c5x_vask, [src_name, out_name] + list(options), folder, out_name)
 
 
 def vask_c5x(tools, folder, src_name, out_name):

@@ -121,7 +121,7 @@ def run_sources(tools, args, tally):
             if k not in known.KINDS:
                 print("FAIL unknown kind %r declared in %s" % (k, path))
                 tally.failures += 1
-        result = trips.source_trip(tools, path, keep=args.keep)
+        result = trips.source_trip(tools, path, keep=args.keep, options=args.c5x_vask_option)
         if args.allow_known:
             tally.record(result)
         else:
@@ -293,6 +293,8 @@ def main():
     ap.add_argument("--dis-c5x")
     ap.add_argument("--c5x-vask")
     ap.add_argument("--keep", help="keep the work folders in this folder")
+    ap.add_argument("--c5x-vask-option", action="append", default=[],
+                    help="sources: a switch for C5X_VASK, such as /N")
     ap.add_argument("--verbose", "-v", action="store_true")
     ap.add_argument("--no-images", action="store_true", help="source trips only")
     ap.add_argument("--allow-known", action="store_true",

@@ -126,9 +126,9 @@ def _assemble_translated(result, lines, work, name, include_dirs, register_equ, 
     return None
 
 
-def source_trip(tools, path, keep=None, name=None, include_dirs=()):
+def source_trip(tools, path, keep=None, name=None, include_dirs=(), options=()):
     """Source round trip of one Microchip source file; include files are
-    looked for beside it and in include_dirs."""
+    looked for beside it and in include_dirs; options go to C5X_VASK."""
     result = TripResult(name or os.path.basename(path))
     src_dirs = [os.path.dirname(os.path.abspath(path))] + list(include_dirs)
     lines_m = text_lines(programs.read_text(path))
@@ -145,7 +145,7 @@ def source_trip(tools, path, keep=None, name=None, include_dirs=()):
             return result
         result.image = a.words
         shutil.copyfile(path, os.path.join(work, "M.ASM"))
-        r1 = programs.c5x_vask(tools, work, "M.ASM", "V.ASM")
+        r1 = programs.c5x_vask(tools, work, "M.ASM", "V.ASM", options)
         problem = r1.problem({0, 2})
         if problem or not r1.output_found:
             return result.fail("C5X_VASK: %s\n%s" % (problem or "no output file", r1.console[-2000:]))
