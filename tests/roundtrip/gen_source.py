@@ -4,8 +4,8 @@ W, labels with forward references, jump tables, data, conditional assembly,
 assignments, a macro, and calls across program-memory pages.
 
 The programs keep to the forms that both translators promise to carry over:
-no destination F, no label with a colon, no logical operators, no D'..'
-numbers, no macro arguments."""
+no destination F, no label with a colon, no logical operators, no macro
+arguments."""
 
 RADIXES = {"hex": 16, "dec": 10, "oct": 8}
 CHARS = "ABCXYZabcxyz0129 ,;:+-*/()#$%&?@[]_<>=!~^|{}`\""
@@ -47,7 +47,7 @@ class Program:
     def number(self, value):
         """value (0 to 255) in one of the Microchip number forms."""
         rng = self.rng
-        forms = ["plain", "0x", "H'", "Hsuffix", "B'", "O'", "Q'", "Osuffix", ".dec"]
+        forms = ["plain", "0x", "H'", "Hsuffix", "B'", "O'", "Q'", "Osuffix", ".dec", "D'"]
         if self.radix != 16:
             forms.append("Bsuffix")
         form = rng.choice(forms)
@@ -68,6 +68,8 @@ class Program:
             return self.case("%s'%s'" % (form[0], self.digits(value, 8)))
         if form == "Osuffix":
             return self.case(self.digits(value, 8) + rng.choice("OQ"))
+        if form == "D'":
+            return self.case("D'%d'" % value)
         return "." + str(value)
 
     def literal(self):

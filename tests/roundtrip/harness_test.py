@@ -59,7 +59,6 @@ class KnownTest(unittest.TestCase):
             ("\tMOVLW\t!A", "logical-operator"),
             ("\tMOVLW\tA!=B", None),
             ("\tMOVLW\t'!'", None),
-            ("\tMOVLW\tD'25'", "decimal-prefix"),
             ("\tMOVLW\t0101B", "binary-suffix-in-radix-16"),
             ("\tMOVLW\tB'0101'", None),
         ]
@@ -70,17 +69,10 @@ class KnownTest(unittest.TestCase):
         cases = [  # (line of VASK_C5X output, kind, line as mended)
             ("\tDECFSZ\tCNT,F *** CHECK IT ***\t; c", "check-mark", "\tDECFSZ\tCNT,F\t; c"),
             ("MAC *** CHECK IT *** A\tMACRO\tB", "macro-parameters", "MAC\tMACRO\tA,B"),
-            ("\tMOVLW\t.25'", "decimal-prefix", "\tMOVLW\t.25"),
             ("\tMOVLW\t25", None, "\tMOVLW\t25"),
         ]
         for line, kind, mended in cases:
             self.assertEqual(known.repair_translated_line(line), (kind, mended), line)
-
-    def test_neg_pair(self):
-        image = {0: 0x24C, 1: 0x28D}          # COMF 0C,0 then INCF 0D,0
-        self.assertTrue(known.neg_pair(image, 0, 0x26D))
-        self.assertFalse(known.neg_pair(image, 0, 0x26C))
-        self.assertFalse(known.neg_pair({0: 0x24C, 1: 0x000}, 0, 0x26D))
 
 
 def _wrapper(folder, real, name, sed):

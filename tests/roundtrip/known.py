@@ -24,25 +24,9 @@ KINDS = {
     "logical-operator":
         "the logical operators ||, && and ! become .OR., .AND. and .NOT., which VASK_C5X writes "
         "as the bitwise |, & and ~",
-    "decimal-prefix":
-        "a number written D'..' is not a Microchip form that C5X_VASK reads; it reaches "
-        "VASK_C5X as D'.. and comes back as .. followed by an apostrophe",
     "binary-suffix-in-radix-16":
         "with radix 16 in force C5X_VASK reads a trailing B of 0101B as the binary suffix, "
         "gpasm as a hexadecimal digit",
-    "neg-pair":
-        "DIS_C5X writes COMF f1 followed by INCF f2 as NEG of f2 whatever f1 and the COMF "
-        "destination are; NEG comes back as COMF f2,1 and INCF f2",
-    "target-in-macro":
-        "a jump target on the second or third word of a macro statement gets no label line, "
-        "so the translated source uses a label that nothing defines",
-    "target-in-data-area":
-        "the area detection knows one referencing instruction per target, the first one pass 1 "
-        "met; when that lies in what becomes a data area, the target is not explored from the "
-        "later jumps, stays in a data area and gets no label line",
-    "pass-2-symbol":
-        "pass 2 of DIS_C5X decoded a word differently from pass 1 (a program area that begins "
-        "inside a macro statement of pass 1); the symbol it met only then has no label line",
     "area-nesting":
         "the area detection of DIS_C5X follows at most 60 nested jumps and calls and ends the "
         "run with \"FATAL: 6\"",
@@ -114,8 +98,6 @@ def classify_source_line(line, invocation=""):
     bare = re.sub(r"'[^']'|\"[^\"]\"", "0", code)      # without character constants
     if "||" in bare or "&&" in bare or re.search(r"!(?!=)", bare):
         return "logical-operator"
-    if re.search(r"(?<![\w'])[dD]'\d+'", code):
-        return "decimal-prefix"
     if re.search(r"(?<![\w'.])[01]+[bB](?![\w'])", bare):
         return "binary-suffix-in-radix-16"
     label, mnemonic, operands = _words(code)
@@ -140,21 +122,7 @@ def repair_translated_line(line, message=""):
         return "macro-parameters", "%s\tMACRO\t%s" % (m.group(1), params)
     if CHECK_MARK.search(line):
         return "check-mark", CHECK_MARK.sub("", line)
-    if re.search(r"\.\d+'", code_part(line)):
-        return "decimal-prefix", re.sub(r"(\.\d+)'", r"\1", line)
     return None, line
-
-
-def neg_pair(image, address, translated):
-    """Whether the translated word at address is the COMF that NEG writes for
-    a COMF/INCF pair of the image whose COMF differs from it."""
-    w = image.get(address)
-    nxt = image.get(address + 1)
-    if w is None or nxt is None or translated is None:
-        return False
-    is_comf = (w & 0xFFC0) == 0x0240
-    is_incf = (nxt & 0xFFC0) == 0x0280
-    return is_comf and is_incf and translated == (0x0260 | (nxt & 0x1F))
 
 
 def labels_on_org(lines):

@@ -8,8 +8,7 @@ programs know; the machine code of the source stays the same:
   blocks become EQU lines, and "__config", "__idlocs" and "errorlevel" lines
   become comments;
 - a colon behind a label is dropped;
-- the destination F (the register itself) is written 1;
-- a decimal number written D'..' is written .. with a leading dot.
+- the destination F (the register itself) is written 1.
 """
 
 import re
@@ -70,7 +69,5 @@ def normalize(lines):
         code = re.sub(r"^(\s*%s):" % SYMBOL, r"\1", code)
         # the destination F
         code = re.sub(r"(?i)(\b%s\s+[^,;]+,\s*)f\b" % DEST_MNEMONICS, r"\g<1>1", code)
-        # D'25'
-        code = re.sub(r"(?<![\w'])[dD]'(\d+)'", r".\1", code)
         out.append(code + comment)
     return out

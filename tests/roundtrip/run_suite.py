@@ -34,7 +34,7 @@ import normalize   # noqa: E402
 import programs    # noqa: E402
 import trips       # noqa: E402
 
-IMAGE_KINDS = {"neg-pair", "target-in-macro", "target-in-data-area", "pass-2-symbol", "area-nesting"}
+IMAGE_KINDS = {"area-nesting"}
 
 
 class Tally:

@@ -260,18 +260,6 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
             return statements
 
         def classify_error(text, message):
-            m = re.search(r'Symbol not previously defined[^"]*"(A_([0-9A-F]+))"', message)
-            if not m:
-                return None, text, []
-            value = int(m.group(2), 16)
-            define = "%s\tEQU\t0x%X" % (m.group(1), value)
-            for addr, count, statement in dis_listing():
-                if addr <= value < addr + count and statement.startswith((".16", ".FILL")):
-                    return "target-in-data-area", text, [define]
-                if addr < value < addr + count:
-                    return "target-in-macro", text, [define]
-            if ("New symbol in 2nd pass: 16'%08X" % value) in r1.console:
-                return "pass-2-symbol", text, [define]
             return None, text, []
 
         b = _assemble_translated(result, text_lines(r2.output), work, "q", [], True, classify_error)
@@ -280,10 +268,6 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
         for address in sorted(set(image) | set(b.words)):
             wa, wb = image.get(address), b.words.get(address)
             if wa == wb:
-                continue
-            if known.neg_pair(image, address, wb):
-                result.add("neg-pair", "address 16'%04X: %s %s in the image, %s translated"
-                           % (address, _hex(wa), _hex(image.get(address + 1)), _hex(wb)))
                 continue
             statement = ""
             for addr, count, text in dis_listing():
