@@ -65,6 +65,12 @@ class KnownTest(unittest.TestCase):
         for line, kind in cases:
             self.assertEqual(known.classify_source_line(line), kind, line)
 
+    def test_symbols_named_like_mnemonics(self):
+        lines = ["ZERO\tEQU\t2", "B\tNOP", "\tLIST\tP=16C57", "ORG 0", "END", "LOOP\tNOP"]
+        self.assertEqual(known.names_like_mnemonics(lines), ["ZERO\tEQU\t2", "B\tNOP"])
+        self.assertEqual(known.labels_on_org(["HERE\tORG\t0x10", "\tORG\t0", "L:  org 5"]),
+                         ["HERE", "L"])
+
     def test_translated_lines_mended(self):
         cases = [  # (line of VASK_C5X output, kind, line as mended)
             ("\tDECFSZ\tCNT,F *** CHECK IT ***\t; c", "check-mark", "\tDECFSZ\tCNT,F\t; c"),

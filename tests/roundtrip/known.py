@@ -59,8 +59,10 @@ def names_like_mnemonics(lines):
         m = re.match(r"^\s*(%s):?\s+(EQU|SET|MACRO)\b" % SYMBOL, code_part(line), re.I)
         if m and m.group(1).upper() in C5X_VASK_WORDS:
             found.append(line)
-        m = re.match(r"^(%s):?(\s|$)" % SYMBOL, code_part(line))
-        if m and m.group(1).upper() in C5X_VASK_WORDS and line not in found:
+        # a label in column 1 named like a mnemonic, in front of a statement
+        m = re.match(r"^(%s):?\s+(%s)" % (SYMBOL, SYMBOL), code_part(line))
+        if m and m.group(1).upper() in C5X_VASK_WORDS and m.group(2).upper() in C5X_VASK_WORDS \
+                and line not in found:
             found.append(line)
     return found
 
