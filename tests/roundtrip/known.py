@@ -27,6 +27,9 @@ KINDS = {
     "binary-suffix-in-radix-16":
         "with radix 16 in force C5X_VASK reads a trailing B of 0101B as the binary suffix, "
         "gpasm as a hexadecimal digit",
+    "no-port-c":
+        "the PIC16C54 and PIC16C56 have no port C: DIS_C5X writes TRIS 7 as MOVE W,R_?, which "
+        "VASK_C5X writes as MOVWF R_?",
     "area-nesting":
         "the area detection of DIS_C5X follows at most 60 nested jumps and calls and ends the "
         "run with \"FATAL: 6\"",

@@ -75,11 +75,10 @@ def vask_c5x(tools, folder, src_name, out_name):
     return run(tools.vask_c5x, [src_name, out_name], folder, out_name)
 
 
-def dis_c5x(tools, folder, stem, suffixes, macros, areas, listing=False, start=0):
+def dis_c5x(tools, folder, stem, suffixes, macros, areas, listing=False, start=0, processor=57):
     """Disassembles stem.BIN; the six questions are answered with "/C:"
-    (processor 57, start address, two passes; areas None: one pass, as a
-    debugger, which asks no sixth question)."""
-    answers = "/C:57,%s,%s,%X,%s" % ("N" if suffixes else "Y", "N" if macros else "Y", start,
+    (areas None: one pass, as a debugger, which asks no sixth question)."""
+    answers = "/C:%d,%s,%s,%X,%s" % (processor, "N" if suffixes else "Y", "N" if macros else "Y", start,
                                      "Y" if areas is None else "N," + ("Y" if areas else "N"))
     name = stem + ("/L" if listing else "")
     out = stem + (".LST" if listing else ".ASM")

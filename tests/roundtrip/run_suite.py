@@ -34,7 +34,7 @@ import normalize   # noqa: E402
 import programs    # noqa: E402
 import trips       # noqa: E402
 
-IMAGE_KINDS = {"area-nesting"}
+IMAGE_KINDS = {"area-nesting", "no-port-c"}
 
 
 class Tally:
@@ -165,13 +165,14 @@ def run_random_images(tools, args, tally):
     for i in range(args.count):
         words = gen_image.image(rng)
         start = gen_image.start_address(rng, len(words))
+        processor = rng.choice([57, 57, 57, 54, 55, 56])
         for combo in trips.COMBINATIONS:
-            r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start,
+            r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor,
                                  name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)))
             if not tally.record(r, allowed_kinds=IMAGE_KINDS):
                 print("      words: " + " ".join("%03X" % w for w in words[:400]))
         combo = trips.ONE_PASS_COMBINATIONS[i % len(trips.ONE_PASS_COMBINATIONS)]
-        r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start,
+        r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor,
                              name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)))
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
             print("      words: " + " ".join("%03X" % w for w in words[:400]))

@@ -220,16 +220,19 @@ def _dis_statements(listing):
     return found
 
 
-def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", start=0):
-    """Image round trip of a list of 12-bit words from the start address on."""
-    label = "%s (%s%s)" % (name, combination_name(suffixes, macros, areas),
-                           ", start 16'%X" % start if start else "")
+def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", start=0, processor=57):
+    """Image round trip of a list of 12-bit words from the start address on,
+    disassembled for the processor PIC16C54 to PIC16C57."""
+    label = "%s (%s%s%s)" % (name, combination_name(suffixes, macros, areas),
+                             ", start 16'%X" % start if start else "",
+                             ", PIC16C%d" % processor if processor != 57 else "")
     result = TripResult(label)
     image = {start + i: w for i, w in enumerate(words)}
     with Workspace(keep) as work:
         with open(os.path.join(work, "P.BIN"), "wb") as f:
             f.write(b"".join(bytes((w & 0xFF, (w >> 8) & 0xFF)) for w in words))
-        r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start)
+        r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start,
+                              processor=processor)
         problem = r1.problem({0})
         if problem or not r1.output_found:
             return result.fail("DIS_C5X: %s\n%s" % (problem or "no output file", r1.console[-2000:]))
@@ -255,11 +258,14 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
         def dis_listing():
             if not statements:
                 r3 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, listing=True,
-                                      start=start)
+                                      start=start, processor=processor)
                 statements.extend(_dis_statements(r3.output))
             return statements
 
         def classify_error(text, message):
+            if processor in (54, 56) and '"R_?"' in message and re.match(r"\s+MOVWF\s+R_\?", text):
+                # register 7 is a variable on these processors, so R_? stands for TRIS 7 alone
+                return "no-port-c", re.sub(r"MOVWF(\s+)R_\?", r"TRIS\g<1>7", text), []
             return None, text, []
 
         b = _assemble_translated(result, text_lines(r2.output), work, "q", [], True, classify_error)
