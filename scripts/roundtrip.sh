@@ -4,8 +4,9 @@
 #   bash scripts/roundtrip.sh prog.asm   Microchip source: C5X_VASK, VASK_C5X, both ends assembled by gpasm
 #   bash scripts/roundtrip.sh prog.bin   program image: DIS_C5X with every combination of data-size
 #                                        suffixes, macro instructions and area detection, then VASK_C5X, gpasm
-# Add -v to see every known difference. The programs come from the build folder
-# in C5X_BUILD (default: build), which is built first when they are missing.
+# Add -v to see every known difference, --processor 54 (55, 56) to disassemble an
+# image for another processor than the PIC16C57. The programs come from the build
+# folder in C5X_BUILD (default: build), which is built first when they are missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${C5X_BUILD:-$root/build}

@@ -188,7 +188,8 @@ def run_images(tools, args, tally):
     for path in args.paths:
         words = read_image(path)
         for combo in trips.ALL_COMBINATIONS:
-            r = trips.image_trip(tools, words, *combo, keep=args.keep, name=os.path.basename(path))
+            r = trips.image_trip(tools, words, *combo, keep=args.keep, processor=args.processor,
+                                 name=os.path.basename(path))
             tally.record(r, allowed_kinds=IMAGE_KINDS)
 
 
@@ -240,7 +241,7 @@ def run_check(tools, args, tally):
     if path.lower().endswith(".bin"):
         words = read_image(path)
         for combo in trips.ALL_COMBINATIONS:
-            results.append(trips.image_trip(tools, words, *combo, keep=args.keep,
+            results.append(trips.image_trip(tools, words, *combo, keep=args.keep, processor=args.processor,
                                             name=os.path.basename(path)))
     else:
         results.append(trips.source_trip(tools, path, keep=args.keep))
@@ -302,6 +303,8 @@ def main():
                     help="sources: accept every known difference (for sources not written for the test)")
     ap.add_argument("--normalize", action="store_true",
                     help="survey: first rewrite later assemblers' forms into the ones C5X_VASK reads")
+    ap.add_argument("--processor", type=int, default=57, choices=[54, 55, 56, 57],
+                    help="images: the processor answered to DIS_C5X (default 57)")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10)
     ap.add_argument("suite", choices=["check", "sources", "images", "random-sources", "random-images",
