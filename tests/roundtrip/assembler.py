@@ -76,12 +76,14 @@ def _split_comment(line):
             if line[i:i + 4] == c * 4:          # the constant of the quote itself
                 i += 4
                 continue
-            if i + 2 < len(line) and line[i + 2] == c:   # a one-character constant
+            if c == "'" and i + 2 < len(line) and line[i + 2] == c:   # a one-character constant
                 i += 3
                 continue
-            if c == '"':                        # a quoted text
-                end = line.find('"', i + 1)
-                i = len(line) if end < 0 else end + 1
+            if c == '"':                        # a quoted text; "" stands for one "
+                i += 1
+                while i < len(line) and not (line[i] == '"' and line[i + 1:i + 2] != '"'):
+                    i += 2 if line[i] == '"' else 1
+                i += 1
                 continue
         elif c == ";":
             return line[:i], line[i:]

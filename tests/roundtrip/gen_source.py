@@ -282,8 +282,8 @@ def program(rng):
         p.lines.append(label)
     p.emit("NOP")
     for n, sub in enumerate(p.page_subs):
-        p.lines.append("\tORG\t%s" % rng.choice(["0x%X" % (0x200 * (n + 1) + rng.randrange(0x100)),
-                                                  "H'%X'" % (0x200 * (n + 2))]))
+        address = 0x200 * (n + 1) + rng.choice([0, rng.randrange(0x100)])    # one page each
+        p.lines.append("\tORG\t%s" % rng.choice(["0x%X" % address, "H'%X'" % address]))
         p.lines.append(sub + p.sep() + p.case("MOVLW") + p.sep() + p.literal())
         p.emit("RETLW", p.number(rng.randrange(256)))
     p.emit("END")
