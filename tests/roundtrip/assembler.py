@@ -79,6 +79,10 @@ def _split_comment(line):
             if c == "'" and i + 2 < len(line) and line[i + 2] == c:   # a one-character constant
                 i += 3
                 continue
+            if c == "'":                        # the digits of a quoted number, B'0101'
+                end = line.find("'", i + 1)
+                i = len(line) if end < 0 else end + 1
+                continue
             if c == '"':                        # a quoted text; "" stands for one "
                 i += 1
                 while i < len(line) and not (line[i] == '"' and line[i + 1:i + 2] != '"'):

@@ -34,6 +34,7 @@ class AdaptationTest(unittest.TestCase):
             ("\tMOVLW\tA'\"'", "\tMOVLW\t'\\\"'"),
             ("\tMOVLW\tA'\\'", "\tMOVLW\tA'\\'"),
             ("\tMOVLW\t';'\t; c", "\tMOVLW\t';'\t; c"),
+            ("\tDATA\tQ'35',';','\"'\t; c", "\tDATA\tQ'35',';','\\\"'\t; c"),
         ]
         for line, expected in cases:
             self.assertEqual(assembler.adapt_lines([line]), [expected], line)
