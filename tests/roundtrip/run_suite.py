@@ -3,6 +3,7 @@
 
   run_suite.py [tool options] check FILE        a user's file: .BIN image or Microchip source
   run_suite.py [tool options] sources FILE|DIR  hand-written sources (source and image trips)
+  run_suite.py [tool options] vask-sources FILE|DIR  VASK sources: VASK_C5X first, then as sources
   run_suite.py [tool options] images FILE...    program images (.BIN), every answer combination
   run_suite.py [tool options] random-sources --seed S --count N
   run_suite.py [tool options] random-images --seed S --count N
@@ -25,6 +26,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True    # leave no caches in the source tree
 
+import shutil      # noqa: E402
 import tempfile    # noqa: E402
 
 import gen_image   # noqa: E402
@@ -133,6 +135,33 @@ def run_sources(tools, args, tally):
                 r = trips.image_trip(tools, words, *combo, keep=args.keep,
                                      name="image of " + os.path.basename(path))
                 tally.record(r, allowed_kinds=IMAGE_KINDS)
+
+
+def run_vask_sources(tools, args, tally):
+    """VASK sources: VASK_C5X makes the Microchip source that the round trips start from."""
+    folder = tempfile.mkdtemp(prefix="c5x_vask_sources_")
+    for path in source_files(args.paths):
+        shutil.copyfile(path, os.path.join(folder, "S.ASM"))
+        r = programs.vask_c5x(tools, folder, "S.ASM", "START.ASM")
+        start = os.path.join(folder, os.path.basename(path))
+        if r.problem({0}) or not r.output_found:
+            print("FAIL VASK_C5X on %s: %s" % (path, r.problem({0}) or "no output file"))
+            tally.failures += 1
+            continue
+        with open(start, "w", encoding="latin-1", newline="\r\n") as f:
+            f.write(r.output.replace("\r\n", "\n"))
+        result = trips.source_trip(tools, start, keep=args.keep,
+                                   include_dirs=[os.path.dirname(os.path.abspath(path))])
+        if args.allow_known:
+            tally.record(result)
+        else:
+            tally.record(result, allowed_kinds=[], strict_input=True)
+        if result.image and not args.no_images:
+            for combo in trips.ALL_COMBINATIONS:
+                tally.record(trips.image_trip(tools, trips.image_of(result.image), *combo, keep=args.keep,
+                                              name="image of " + os.path.basename(path)),
+                             allowed_kinds=IMAGE_KINDS)
+    shutil.rmtree(folder, ignore_errors=True)
 
 
 def run_random_sources(tools, args, tally):
@@ -307,8 +336,8 @@ def main():
                     help="images: the processor answered to DIS_C5X (default 57)")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10)
-    ap.add_argument("suite", choices=["check", "sources", "images", "random-sources", "random-images",
-                                      "survey"])
+    ap.add_argument("suite", choices=["check", "sources", "vask-sources", "images", "random-sources",
+                                      "random-images", "survey"])
     ap.add_argument("paths", nargs="*")
     args = ap.parse_intermixed_args()
     if args.keep:
@@ -316,7 +345,8 @@ def main():
         args.keep = os.path.abspath(args.keep)
     tools = find_tools(args)
     tally = Tally(args.verbose)
-    {"check": run_check, "sources": run_sources, "images": run_images, "random-sources": run_random_sources,
+    {"check": run_check, "sources": run_sources, "vask-sources": run_vask_sources, "images": run_images,
+     "random-sources": run_random_sources,
      "random-images": run_random_images, "survey": run_survey}[args.suite](tools, args, tally)
     if args.suite not in ("check", "survey"):
         tally.summary(args.suite)
