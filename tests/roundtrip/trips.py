@@ -97,6 +97,9 @@ def _assemble_translated(result, lines, work, name, include_dirs, register_equ, 
                                  prelude=prelude)
         if asm.ok:
             return asm
+        if not asm.errors:
+            result.fail("gpasm cannot assemble the translated source:\n" + asm.messages.strip())
+            return None
         judged = []
         for number, message in asm.errors:
             text = lines[number - 1] if 0 < number <= len(lines) else ""
