@@ -21,27 +21,27 @@ KINDS = {
     "label-colon":
         "a label written with a colon is followed by a second colon in the VASK line; VASK_C5X "
         "reports error 46 there and the statement behind the label is lost",
-    "logical-operator":
-        "the logical operators ||, && and ! become .OR., .AND. and .NOT., which VASK_C5X writes "
-        "as the bitwise |, & and ~",
-    "binary-suffix-in-radix-16":
-        "with radix 16 in force C5X_VASK reads a trailing B of 0101B as the binary suffix, "
-        "gpasm as a hexadecimal digit",
-    "no-port-c":
-        "the PIC16C54 and PIC16C56 have no port C: DIS_C5X writes TRIS 7 as MOVE W,R_?, which "
-        "VASK_C5X writes as MOVWF R_?",
-    "area-nesting":
-        "the area detection of DIS_C5X follows at most 60 nested jumps and calls and ends the "
-        "run with \"FATAL: 6\"",
     "label-on-org":
         "a label on an ORG line: VASK_C5X writes the label on a line of its own in front of the "
         "ORG, where it takes the address before the ORG; gpasm gives it the address after",
     "name-is-mnemonic":
         "C5X_VASK looks the first word of every statement up as a mnemonic or directive first, "
         "so a symbol named like one (ZERO EQU 2, a label B) is translated as that mnemonic",
+    "logical-operator":
+        "the logical operators ||, && and ! become .OR., .AND. and .NOT., which VASK_C5X writes "
+        "as the bitwise |, & and ~",
+    "binary-suffix-in-radix-16":
+        "with radix 16 in force C5X_VASK reads a trailing B of 0101B as the binary suffix, "
+        "gpasm as a hexadecimal digit",
     "unsupported-input":
         "the source uses forms that C5X_VASK does not know (it reports them with a caret), "
         "such as #define, CBLOCK, PROCESSOR or RADIX",
+    "no-port-c":
+        "the PIC16C54 and PIC16C56 have no port C: DIS_C5X writes TRIS 7 as MOVE W,R_?, which "
+        "VASK_C5X writes as MOVWF R_?",
+    "area-nesting":
+        "the area detection of DIS_C5X follows at most 60 nested jumps and calls and ends the "
+        "run with \"FATAL: 6\"",
 }
 
 # kinds after which the words no longer line up (a statement is lost or changes length)
