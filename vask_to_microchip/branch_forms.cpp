@@ -117,18 +117,11 @@ void BIT_TEST_FORM(const char *) {
         REPORT_ERROR(41);
         mnemonic = UNKNOWN_MARK;
     }
-    OUT("\t");
-    OUT(mnemonic);
     if (!SPLIT_BIT_OPERAND()) {
         REPORT_ERROR(41);  // no bit: the whole operand stands as the bit
         ST.SAVED_OPERAND.clear();
     }
-    REPLACE_REG(ST.SAVED_OPERAND);
-    REPLACE_BIT(ST.OPERAND);
-    OUT("\t");
-    OUT(ST.SAVED_OPERAND.view());
-    OUT(",");
-    OUT(ST.OPERAND.view());
+    BIT_INSTRUCTION(mnemonic);
 }
 
 void SKIP_ON_ZERO_FORM(const char *) {

@@ -90,4 +90,15 @@ void REPLACE_LIT(String255 &op) {
     REPLACE_EXPR(op);
 }
 
+void BIT_INSTRUCTION(const char *mnemonic) {
+    OUT("\t");
+    OUT(mnemonic);
+    REPLACE_REG(ST.SAVED_OPERAND);
+    REPLACE_BIT(ST.OPERAND);
+    OUT("\t");
+    OUT(ST.SAVED_OPERAND.view());
+    OUT(",");
+    OUT(ST.OPERAND.view());
+}
+
 }  // namespace vask

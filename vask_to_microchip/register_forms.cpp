@@ -97,26 +97,10 @@ void TEST_FORM(const char *) {
     OUT(",1");
 }
 
-namespace {
-
-// CLR and SET of a bit: BCF or BSF register,bit.
-void bit_form(const char *mnemonic) {
-    OUT("\t");
-    OUT(mnemonic);
-    REPLACE_REG(ST.SAVED_OPERAND);
-    REPLACE_BIT(ST.OPERAND);
-    OUT("\t");
-    OUT(ST.SAVED_OPERAND.view());
-    OUT(",");
-    OUT(ST.OPERAND.view());
-}
-
-}  // namespace
-
 void CLEAR_FORM(const char *) {
     GETOPERAND(true);
     if (SPLIT_BIT_OPERAND()) {
-        bit_form("BCF");
+        BIT_INSTRUCTION("BCF");
         return;
     }
     REPLACE_REG(ST.OPERAND);
@@ -131,7 +115,7 @@ void CLEAR_FORM(const char *) {
 void SET_FORM(const char *) {
     GETOPERAND(true);
     if (SPLIT_BIT_OPERAND()) {
-        bit_form("BSF");
+        BIT_INSTRUCTION("BSF");
         return;
     }
     // No Microchip instruction sets a whole register: mark the line.

@@ -144,6 +144,9 @@ bool IS_LITERAL(const String255 &op);  // "#" and at least one more character
 // A bit operand register:#bit in OPERAND: the register part goes into
 // SAVED_OPERAND, the bit part stays in OPERAND. False when there is no ":#".
 bool SPLIT_BIT_OPERAND();
+// Writes a tab, the bit instruction, a tab and register,bit from the split
+// bit operand, both parts translated.
+void BIT_INSTRUCTION(const char *mnemonic);
 
 // ---- instructions (dispatcher.cpp, register_forms.cpp, branch_forms.cpp) --
 void TRANSLATE_INSTR();

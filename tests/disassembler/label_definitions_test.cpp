@@ -11,23 +11,6 @@ namespace {
 
 using dis::S;
 
-std::vector<std::string> read_lines(const std::string &path) {
-    std::vector<std::string> lines;
-    std::FILE *f = std::fopen(path.c_str(), "rb");
-    std::string line;
-    for (int c; (c = std::fgetc(f)) != EOF;) {
-        if (c == '\r') continue;
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += static_cast<char>(c);
-        }
-    }
-    std::fclose(f);
-    return lines;
-}
-
 // Jumps and calls to anywhere near the image, conditional jumps, page calls
 // and shifts (macro statements of two and three words), data words.
 std::vector<int> random_image(std::mt19937 &rnd) {
@@ -61,7 +44,7 @@ std::vector<std::string> disassemble(const std::vector<int> &words, const dis_te
     dis::RUN_PASSES();
     testing::internal::GetCapturedStdout();
     dis::CLOSE_FILES();
-    return read_lines(out_path);
+    return dis_test::read_lines(out_path);
 }
 
 TEST(LabelDefinitions, EveryLabelUsedIsDefinedOnceAtItsAddress) {

@@ -216,27 +216,6 @@ TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
     EXPECT_GT(compared, 300);
 }
 
-}  // namespace
-
-namespace {
-
-std::vector<std::string> read_lines(const std::string &path) {
-    std::vector<std::string> lines;
-    std::FILE *f = std::fopen(path.c_str(), "rb");
-    std::string line;
-    for (int c; (c = std::fgetc(f)) != EOF;) {
-        if (c == '\r') continue;
-        if (c == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += static_cast<char>(c);
-        }
-    }
-    std::fclose(f);
-    return lines;
-}
-
 // The label lines of pass 2 come from a cursor that only moves forward
 // through table 0; here the cursor walks the plain list.
 TEST(Reference, LabelLinesAreThoseOfTheListCursor) {
@@ -261,7 +240,7 @@ TEST(Reference, LabelLinesAreThoseOfTheListCursor) {
         if (console.find("New symbol") != std::string::npos) continue;
 
         std::vector<SymbolRecord> list = reference_table0();
-        std::vector<std::string> lines = read_lines(out_path);
+        std::vector<std::string> lines = dis_test::read_lines(out_path);
         std::vector<std::string> expected, actual;
         int cursor = -1;  // the head record: address 0, no flags
         auto addr_of = [&list](int i) { return i < 0 ? 0u : list[i].addr; };

@@ -27,6 +27,24 @@ inline std::string write_image(const std::vector<int> &words) {
     return path;
 }
 
+// The lines of a text file, without their CR LF ends.
+inline std::vector<std::string> read_lines(const std::string &path) {
+    std::vector<std::string> lines;
+    std::FILE *f = std::fopen(path.c_str(), "rb");
+    std::string line;
+    for (int c; (c = std::fgetc(f)) != EOF;) {
+        if (c == '\r') continue;
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    std::fclose(f);
+    return lines;
+}
+
 struct Options {
     int proc = 57;
     bool data_size = true;
