@@ -1,13 +1,1 @@
-	LIST	P=16C57, P=16C71, P=16C84 ; the processor
-	OPTION
-	TRIS	5
-	TRIS	7
-	MOVWF	7
-	MOVWF	8
-	MOVWF	9
-	RETURN
-	RETFIE
-	TSTF	6
-	ADDLW	1
-	SUBLW	2
-	BTFSC	3,0
+../../header_no_options/in/opts.asm
