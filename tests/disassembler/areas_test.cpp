@@ -22,13 +22,7 @@ std::string describe_areas() {
 // Pass 1 over the words, then the area detection.
 Result detect(const std::vector<int> &words, dis_test::Options options = dis_test::Options()) {
     dis_test::start_image(words, options);
-    while (!dis::IMAGE_AT_END()) {
-        dis::CLEAR_STATEMENT();
-        dis::START_STATEMENT();
-        dis::DECODE_INSTR();
-    }
-    S.END_ADDR = S.ADDR;
-    dis::USE_SYMBOL(S.ADDR, 32, dis::FLAG_END, 0);
+    dis_test::pass_1();
     S.NO_AREAS = false;
     testing::internal::CaptureStdout();
     dis::FIND_PROGRAM_AREAS();

@@ -178,13 +178,7 @@ TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
         o.mac_instr = rnd() % 4 != 0;
         o.start = rnd() % 3 == 0 ? 2 : 0;
         dis_test::start_image(random_image(rnd), o);
-        while (!dis::IMAGE_AT_END()) {
-            dis::CLEAR_STATEMENT();
-            dis::START_STATEMENT();
-            dis::DECODE_INSTR();
-        }
-        S.END_ADDR = S.ADDR;
-        dis::USE_SYMBOL(S.ADDR, 32, dis::FLAG_END, 0);
+        dis_test::pass_1();
 
         std::vector<SymbolRecord> list = reference_table0();
         std::vector<SymbolRecord> mine;

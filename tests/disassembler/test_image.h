@@ -27,6 +27,18 @@ inline std::string write_image(const std::vector<int> &words) {
     return path;
 }
 
+// Pass 1 over the whole image: every statement decoded, the end of the image
+// entered as its end marker.
+inline void pass_1() {
+    while (!dis::IMAGE_AT_END()) {
+        dis::CLEAR_STATEMENT();
+        dis::START_STATEMENT();
+        dis::DECODE_INSTR();
+    }
+    dis::S.END_ADDR = dis::S.ADDR;
+    dis::USE_SYMBOL(dis::S.ADDR, 32, dis::FLAG_END, 0);
+}
+
 // The lines of a text file, without their CR LF ends.
 inline std::vector<std::string> read_lines(const std::string &path) {
     std::vector<std::string> lines;
