@@ -36,6 +36,18 @@ void INIT_STATE(State &S) {
     S.ERR_MARK = 0;
     S.ERR_LINE.clear();
     S.ERR_NUMBER = 0;
+
+    S.RADIX = 16;
+    S.VALUES.clear();
+    S.TEXTS.clear();
+    S.MACROS.clear();
+    S.KEPT_BLOCKS.clear();
+    S.IN_CBLOCK = false;
+    S.CBLOCK_NEXT = "0";
+
+    S.MCHIP_NOTE = 0;
+    S.CHECK_IT = false;
+    S.KEEP_CASE = false;
 }
 
 }  // namespace c5x_vask
