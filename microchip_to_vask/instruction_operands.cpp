@@ -36,8 +36,10 @@ static const VaskRegister VASK_REGISTERS[] = {
     {"F", -1},       {"STATUS", 3},   {"RTCC", 1},    {"PCL", 2},     {"FSR", 4},
     {"PORTA", 5},    {"PORTB", 6},    {"PORTC", 7},   {"EEDATA", 8},  {"EEADR", 9},
     {"PCLATH", 0xA}, {"INTCON", 0xB}, {"ADCON0", 8},  {"ADRES", 9},
+    // in VASK these make MOVE W,x the TRIS and OPTION instructions
+    {"TRISA", -1},   {"TRISB", -1},   {"TRISC", -1},  {"OPTION", -1},
 };
-static_assert(std::size(VASK_REGISTERS) == 14, "14 register names of VASK");
+static_assert(std::size(VASK_REGISTERS) == 18, "18 register names of VASK");
 
 // Whether the register operand, spelt like a VASK register name, would name
 // another register in VASK: F always, the others when the source gives them

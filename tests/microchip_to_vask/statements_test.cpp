@@ -297,6 +297,8 @@ TEST_F(Statements, LaterNotation) {
         {"", "\tmovwf\tPORTB", mchip + "MOVWF\tPORTB", 0, 0, NOTE_REGISTER_NAME},
         {"", "STATUS\tEQU\t3", "STATUS\t=\t3"},
         {"", "\tclrf\tstatus", "\tCLR.8\tSTATUS"},
+        {"", "\tmovwf\tTRISB", mchip + "MOVWF\tTRISB", 0, 0, NOTE_REGISTER_NAME},
+        {"", "\tclrf\toption", mchip + "CLRF\tOPTION", 0, 0, NOTE_REGISTER_NAME},
     };
     for (const Case &c : cases) check(c);
 }
