@@ -129,6 +129,7 @@ void assignment(State &S, const AssignmentForm &form, const String32 &name) {
 // it behind a comma.
 void macro_header(State &S, const String32 &name, int name_start, int name_end) {
     S.MACROS.insert(name.str());
+    S.NAMES.insert(name.str());
     REPLACE_WORD(S, 5, ".MACRO ");
     S.CUR = S.SYM_START + 7;
     SKIP_BLANKS(S);
@@ -178,6 +179,7 @@ void statement_behind_label(State &S) {
 
 // NAME (ending at name_end) is a label: a colon behind it, then the statement.
 void label(State &S, int name_end) {
+    S.NAMES.insert(S.SYMBOL.str());
     LINE_INSERT(S, name_end, ":");
     S.CUR = name_end + 1;
     statement_behind_label(S);
@@ -249,6 +251,7 @@ void TRANSLATE_STATEMENT(State &S) {
     const int name_end = S.SYM_END;
     const bool hash_word = S.LINE.at(name_start) == '#';
     if (CUR_CHAR(S) == ':' && !hash_word) {  // a label with its colon
+        S.NAMES.insert(name.str());
         ++S.CUR;
         statement_behind_label(S);
         CHECK_END(S);
@@ -283,7 +286,7 @@ void TRANSLATE_STATEMENT(State &S) {
         bool takes_operands = false;
         const String32 next = peek_word(S);
         if (hash_word) {  // a preprocessor word of another assembler
-            KEEP_AS_MCHIP(S, name_start, false, false);
+            KEEP_AS_MCHIP(S, name_start, false);
             REPORT_NOTE(S, NOTE_KEPT);
         } else if (S.MACROS.count(name.str()) == 0 && !next.empty() &&
                    (KNOWN_WORD(S, next, takes_operands) || S.MACROS.count(next.str()))) {

@@ -72,6 +72,13 @@ void CONFIG_OPERAND(State &S, std::string_view) {
         S.MCHIP_NOTE = NOTE_KEPT;
         return;
     }
+    // a name of an include file in small letters (_IntRC_OSC) is no VASK
+    // symbol, which is upper case: the line stays as written
+    if (FOREIGN_SMALL_NAME(S.LINE.copy(start, S.CUR - start), S.NAMES)) {
+        S.MCHIP_NOTE = NOTE_KEPT;
+        S.MCHIP_LETTERS = LETTERS_OWN_NAMES;
+        return;
+    }
     S.CUR = start;
     translate_operand(S);
 }

@@ -35,8 +35,8 @@ int STATEMENT_END(const State &S, int pos) {
     return static_cast<int>(p) + 1;
 }
 
-void UPCASE_SYMBOLS(std::string &text, size_t from) {
-    size_t p = from;
+void UPCASE_SYMBOLS(std::string &text, const std::set<std::string> *only) {
+    size_t p = 0;
     while (p < text.size()) {
         const char c = text[p];
         if (is_quote(c)) {
@@ -44,30 +44,50 @@ void UPCASE_SYMBOLS(std::string &text, size_t from) {
         } else if (c >= '0' && c <= '9') {  // a number keeps its letters
             while (p < text.size() && is_symbol_char(upcase(text[p]))) ++p;
         } else if (is_symbol_start(upcase(c))) {
-            while (p < text.size() && is_symbol_char(upcase(text[p]))) {
-                text[p] = upcase(text[p]);
-                ++p;
-            }
+            const size_t first = p;
+            std::string name;
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) name += upcase(text[p++]);
+            if (!only || only->count(name)) text.replace(first, name.size(), name);
         } else {
             ++p;
         }
     }
 }
 
-void KEEP_AS_MCHIP(State &S, int start, bool check_it, bool keep_case) {
+bool FOREIGN_SMALL_NAME(std::string_view text, const std::set<std::string> &names) {
+    size_t p = 0;
+    while (p < text.size()) {
+        const char c = text[p];
+        if (is_quote(c)) {
+            p = behind_quoted(text, p);
+        } else if (c >= '0' && c <= '9') {
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) ++p;
+        } else if (is_symbol_start(upcase(c))) {
+            std::string name;
+            bool small = false;
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) {
+                small = small || (text[p] >= 'a' && text[p] <= 'z');
+                name += upcase(text[p++]);
+            }
+            const bool quoted_number = p < text.size() && is_quote(text[p]);  // h'0ffb'
+            if (small && !quoted_number && names.count(name) == 0) return true;
+        } else {
+            ++p;
+        }
+    }
+    return false;
+}
+
+void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters) {
     int end = STATEMENT_END(S, start);
     while (end > start && is_blank(S.LINE.at(end - 1))) --end;  // the blanks before the comment stay
     std::string text = S.LINE.copy(start, end - start);
-    if (keep_case) {
-        // the directive word only
-        size_t word = 0;
-        while (word < text.size() && !is_blank(text[word])) ++word;
-        std::string head = text.substr(0, word);
-        UPCASE_SYMBOLS(head);
-        text = head + text.substr(word);
-    } else {
-        UPCASE_SYMBOLS(text);
-    }
+    size_t word = 0;  // the directive word is upper-cased in any case
+    while (word < text.size() && !is_blank(text[word])) ++word;
+    std::string head = text.substr(0, word), operands = text.substr(word);
+    UPCASE_SYMBOLS(head);
+    if (letters != LETTERS_WORD_ONLY) UPCASE_SYMBOLS(operands, letters == LETTERS_OWN_NAMES ? &S.NAMES : nullptr);
+    text = head + operands;
     std::string written = ".MCHIP";
     written += TAB;
     written = (start == 1 ? std::string(1, TAB) : std::string()) + written + text;

@@ -248,13 +248,13 @@ bool TRANSLATE_MNEMONIC(State &S) {
     const int cur = S.CUR;
     S.MCHIP_NOTE = 0;
     S.CHECK_IT = false;
-    S.KEEP_CASE = false;
+    S.MCHIP_LETTERS = LETTERS_SYMBOLS;
     if (*row->word) REPLACE_WORD(S, n, vask_word(S, *row));
     if (row->form) row->form(S, row->arg);
     if (S.MCHIP_NOTE != 0) {
         S.LINE = line;
         S.CUR = cur;
-        KEEP_AS_MCHIP(S, start, S.CHECK_IT, S.KEEP_CASE);
+        KEEP_AS_MCHIP(S, start, S.CHECK_IT, S.MCHIP_LETTERS);
         REPORT_NOTE(S, S.MCHIP_NOTE);
         S.MCHIP_NOTE = 0;
     }

@@ -135,6 +135,7 @@ void DEFINE_NAME(State &S, std::string_view) {
         return;
     }
     S.TEXTS[key] = text;
+    S.NAMES.insert(key);
     comment_out(S, start);
     REPORT_NOTE(S, NOTE_TEXT_DEFINE);
 }
@@ -152,7 +153,7 @@ void UNDEFINE_NAME(State &S, std::string_view) {
 void INCLUDE_FILE(State &S, std::string_view) {
     if (CUR_CHAR(S) == '<') {  // from the assembler's own folders
         S.MCHIP_NOTE = NOTE_INCLUDE_PATH;
-        S.KEEP_CASE = true;
+        S.MCHIP_LETTERS = LETTERS_WORD_ONLY;
         return;
     }
     REPLACE_WORD(S, S.SYMBOL.length(), ".INS");

@@ -41,13 +41,14 @@ void INIT_STATE(State &S) {
     S.VALUES.clear();
     S.TEXTS.clear();
     S.MACROS.clear();
+    S.NAMES.clear();
     S.KEPT_BLOCKS.clear();
     S.IN_CBLOCK = false;
     S.CBLOCK_NEXT = "0";
 
     S.MCHIP_NOTE = 0;
     S.CHECK_IT = false;
-    S.KEEP_CASE = false;
+    S.MCHIP_LETTERS = 0;
 }
 
 }  // namespace c5x_vask

@@ -71,6 +71,7 @@ struct State {
     std::map<std::string, long> VALUES;        // symbols whose value is known
     std::map<std::string, std::string> TEXTS;  // #define NAME text, put in where NAME is used
     std::set<std::string> MACROS;              // names of the macros defined so far
+    std::set<std::string> NAMES;               // every name the source has defined so far
     std::vector<bool> KEPT_BLOCKS;  // open IF-like blocks: true when kept as .MCHIP lines
     bool IN_CBLOCK;                 // between CBLOCK and ENDC
     String255 CBLOCK_NEXT;          // the next CBLOCK address, a VASK expression
@@ -79,7 +80,7 @@ struct State {
     // this note (0: translated), with the check comment when CHECK_IT is set
     int MCHIP_NOTE;
     bool CHECK_IT;
-    bool KEEP_CASE;  // ... and its operands keep their letters (a file name)
+    int MCHIP_LETTERS;  // ... and which of its letters are upper-cased (LETTERS_...)
 };
 
 // Sets every field to its starting value (files are closed).

@@ -182,6 +182,7 @@ bool EVALUATE(const State &S, std::string_view vask, long &value) {
 }
 
 void DEFINE_VALUE(State &S, const std::string &name, std::string_view vask) {
+    S.NAMES.insert(name);
     long value = 0;
     if (EVALUATE(S, vask, value))
         S.VALUES[name] = value;

@@ -244,6 +244,10 @@ TEST_F(Statements, LaterNotation) {
         {"", "__fuses 0x0FFB", ".CONFIG 16'0FFB"},
         {"", "\t__IDLOCS\th'1234'", "\t.IDLOCS\t16'1234"},
         {"", "\t__CONFIG\t_CONFIG1, 0x3FFF", mchip + "__CONFIG\t_CONFIG1, 0x3FFF", 0, 0, NOTE_KEPT},
+        // a name of an include file in small letters keeps them; the file's own names do not
+        {"", "myconf\tequ\t0x0ffe", "myconf\t=\t16'0FFE"},
+        {"", "\t__config\tmyconf & h'0fff'", "\t.CONFIG\tMYCONF.AND.16'0FFF"},
+        {"", "\t__config myconf & _IntRC_OSC", mchip + "__CONFIG MYCONF & _IntRC_OSC", 0, 0, NOTE_KEPT},
         {"", "\tprocessor\t16c54", "\t.PROCSET C54"},
         {"", "\tPROCESSOR PIC16C57 ; c", "\t.PROCSET C57 ; c"},
         {"", "\tprocessor\t16f57", mchip + "PROCESSOR\t16f57", 0, 0, NOTE_KEPT},
