@@ -28,7 +28,5 @@ std::string DIAGNOSTIC_MESSAGE(int number);
 
 // "FILE:LINE: error N: message" on standard error, for the line being translated.
 void ERROR_LINE_TO_STDERR(const State &S, int number);
-// "FILE:LINE: note: text" on standard error, for the line being translated.
-void REPORT_NOTE(const State &S, std::string_view text);
 
 }  // namespace c5x_vask

@@ -99,6 +99,7 @@ void list_option(State &S, String255 option) {
         case 'R':
             for (const ListRadix &r : LIST_RADIXES) {
                 if (r.letter == option.at(3)) {
+                    S.RADIX = r.radix;
                     write_header_line(S, std::string(1, TAB) + ".BASE" + TAB + "10'" + std::to_string(r.radix));
                     return;
                 }

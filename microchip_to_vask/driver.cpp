@@ -4,8 +4,13 @@
 #include <string>
 
 #include "expressions.h"
+#include "mchip_lines.h"
 #include "mnemonics.h"
+#include "notes.h"
+#include "operand_forms.h"
+#include "preprocessor.h"
 #include "scanner.h"
+#include "values.h"
 
 namespace c5x_vask {
 
@@ -28,31 +33,184 @@ static const DataSize DATA_SIZES[] = {
 };
 static_assert(std::size(DATA_SIZES) == 3, "three data-size suffixes");
 
-// NAME EQU value, NAME SET value: the word becomes "=" or "==", the value
-// is translated where it stands.
-void assignment(State &S, const char *vask) {
-    REPLACE_WORD(S, 3, vask);
-    SKIP_BLANKS(S);
-    const int start = S.CUR;
-    GETOPERAND(S);
-    REPLACE_EXPR(S, S.OPERAND);
-    LINE_REPLACE(S, start, S.CUR - start, S.OPERAND);
-    S.CUR = start + S.OPERAND.length();
+// The forms that make the first word of a statement a name that gets a
+// value. The VASK value is the text of the row with the name for N and the
+// translated value for V.
+struct AssignmentForm {
+    const char *mchip;   // the word or operator behind the name
+    bool reads_value;    // a value follows
+    const char *vask;    // the VASK assignment operator
+    const char *value;   // the VASK value
+};
+static const AssignmentForm ASSIGNMENTS[] = {
+    // Microchip reads value  VASK   value
+    {"EQU", true, "=", "V"},
+    {"SET", true, "==", "V"},
+    {"=", true, "==", "V"},
+    {"+=", true, "==", "N+(V)"},
+    {"-=", true, "==", "N-(V)"},
+    {"*=", true, "==", "N*(V)"},
+    {"/=", true, "==", "N/(V)"},
+    {"%=", true, "==", "N.MOD.(V)"},
+    {"<<=", true, "==", "N.SL.(V)"},
+    {">>=", true, "==", "N.SR.(V)"},
+    {"&=", true, "==", "N.AND.(V)"},
+    {"|=", true, "==", "N.OR.(V)"},
+    {"^=", true, "==", "N.XOR.(V)"},
+    {"++", false, "==", "N+1"},
+    {"--", false, "==", "N-1"},
+};
+static_assert(std::size(ASSIGNMENTS) == 15, "15 assignment forms");
+
+// The assignment form that stands at CUR, if any.
+const AssignmentForm *assignment_at(const State &S) {
+    for (const AssignmentForm &form : ASSIGNMENTS) {
+        const std::string_view word = form.mchip;
+        String255 here(S.LINE.copy(S.CUR, static_cast<int>(word.size())));
+        platform::upper_case(here);
+        if (here != word) continue;
+        const char behind = S.LINE.at(S.CUR + static_cast<int>(word.size()));
+        if (is_symbol_start(word[0]) && is_symbol_char(platform::upcase(behind))) continue;  // EQUAL
+        if (!is_symbol_start(word[0]) && behind == '=') continue;  // == is no assignment
+        return &form;
+    }
+    return nullptr;
 }
 
-// NAME MACRO params: the name moves behind ".MACRO ".
-void macro_header(State &S, const String32 &name, int name_start, int name_end) {
-    REPLACE_WORD(S, 5, ".MACRO ");
+// The word behind CUR (blanks skipped), read without moving anything.
+String32 peek_word(State &S) {
+    const int cur = S.CUR, start = S.SYM_START, end = S.SYM_END;
+    const String32 symbol = S.SYMBOL;
     SKIP_BLANKS(S);
-    String32 text = name;
-    if (!AT_END(S)) text.append(CHECK_MARK);  // parameters: a human looks at them
-    LINE_INSERT(S, S.CUR, text);
+    GET_SYMBOL(S);
+    const String32 next = S.SYMBOL;
+    S.CUR = cur, S.SYM_START = start, S.SYM_END = end, S.SYMBOL = symbol;
+    return next;
+}
+
+// Whether only blanks and a comment follow CUR.
+bool at_statement_end_behind(State &S) {
+    const int cur = S.CUR;
+    SKIP_BLANKS(S);
+    const bool end = AT_END(S) || AT_SEMICOLON(S);
+    S.CUR = cur;
+    return end;
+}
+
+// NAME EQU value, NAME = value, NAME += value ...: the operator becomes "="
+// or "==", the value is translated where it stands.
+void assignment(State &S, const AssignmentForm &form, const String32 &name) {
+    const int op_start = S.CUR;
+    const int op_length = static_cast<int>(std::string_view(form.mchip).size());
+    S.CUR += op_length;
+    SKIP_BLANKS(S);
+    const int start = S.CUR;
+    String255 value;
+    if (form.reads_value) {
+        GETOPERAND(S);
+        REPLACE_EXPR(S, S.OPERAND);
+        value = S.OPERAND;
+    }
+    std::string vask;
+    for (const char *c = form.value; *c; ++c)
+        vask += *c == 'N' ? name.str() : *c == 'V' ? value.str() : std::string(1, *c);
+    DEFINE_VALUE(S, name.str(), vask);
+    LINE_REPLACE(S, start, S.CUR - start, vask);
+    int end = start + static_cast<int>(vask.size());
+    // the operator, with a blank on each side where it had none
+    std::string op = form.vask;
+    if (start == op_start + op_length && !vask.empty()) op += " ";
+    if (op_start > 1 && !is_blank(S.LINE.at(op_start - 1))) op = " " + op;
+    LINE_REPLACE(S, op_start, op_length, op);
+    S.CUR = end + static_cast<int>(op.size()) - op_length;
+}
+
+// NAME MACRO params: the name moves behind ".MACRO ", the parameters follow
+// it behind a comma.
+void macro_header(State &S, const String32 &name, int name_start, int name_end) {
+    S.MACROS.insert(name.str());
+    S.NAMES.insert(name.str());
+    REPLACE_WORD(S, 5, ".MACRO ");
+    S.CUR = S.SYM_START + 7;
+    SKIP_BLANKS(S);
+    String255 text = name;
+    const int params = S.CUR;
+    if (!AT_END(S) && !AT_SEMICOLON(S)) {
+        // the parameters, in upper case as every symbol
+        do {
+            GETOPERAND(S);
+        } while (SKIP_COMMA(S));
+        std::string list = S.LINE.copy(params, S.CUR - params);
+        UPCASE_SYMBOLS(list);
+        LINE_REPLACE(S, params, S.CUR - params, list);
+        text.append(",");
+    } else if (!AT_END(S)) {
+        S.CUR = S.SYM_START + 7;  // a comment keeps its blanks in front
+    }
+    LINE_INSERT(S, S.CUR < params ? S.CUR : params, text);
     // all of the name goes, also the part behind its 32 kept characters
     LINE_DELETE(S, name_start, name_end - name_start);
     SKIP_TO_END(S);
 }
 
+// A word that is no mnemonic or directive, in the mnemonic place: a macro call
+// (or an instruction of another processor), passed on with its arguments.
+void macro_call(State &S) {
+    if (S.MACROS.count(S.SYMBOL.str()) == 0) REPORT_NOTE(S, NOTE_UNKNOWN_WORD);
+    if (S.SYM_START == 1) {  // a call in column 1 moves off the label column
+        LINE_INSERT(S, 1, std::string(1, TAB));
+        ++S.SYM_START;
+        ++S.SYM_END;
+        ++S.CUR;
+    }
+    REPLACE_WORD(S, S.SYM_END - S.SYM_START, S.SYMBOL.view());
+    SKIP_BLANKS(S);
+    MACRO_ARGUMENTS(S);
+}
+
+// The statement behind a label (CUR on it): a mnemonic, a directive or a
+// macro call.
+void statement_behind_label(State &S) {
+    SKIP_BLANKS(S);
+    READ_WORD(S);
+    if (S.SYMBOL.empty()) return;
+    if (!TRANSLATE_MNEMONIC(S)) macro_call(S);
+}
+
+// NAME (ending at name_end) is a label: a colon behind it, then the statement.
+void label(State &S, int name_end) {
+    S.NAMES.insert(S.SYMBOL.str());
+    LINE_INSERT(S, name_end, ":");
+    S.CUR = name_end + 1;
+    statement_behind_label(S);
+}
+
+// Whether a word in column 1 is the statement itself rather than a label: a
+// known word that, like the Microchip assemblers, is taken for its mnemonic
+// or directive, unless a mnemonic follows it (then it names that line) or it
+// lacks the operands it reads.
+bool column1_statement(State &S) {
+    bool takes_operands = false;
+    if (!KNOWN_WORD(S, S.SYMBOL, takes_operands)) return false;
+    const String32 next = peek_word(S);
+    if (next.empty()) return !takes_operands || !at_statement_end_behind(S);
+    bool next_takes = false;
+    return !KNOWN_WORD(S, next, next_takes) && S.MACROS.count(next.str()) == 0;
+}
+
 }  // namespace
+
+void READ_WORD(State &S) {
+    if (CUR_CHAR(S) == '#') {  // a directive of the preprocessor
+        const int hash = S.CUR;
+        ++S.CUR;
+        GET_SYMBOL(S);
+        S.SYMBOL.insert(1, "#");
+        S.SYM_START = hash;
+        return;
+    }
+    GET_SYMBOL(S);
+}
 
 void WRITE_HEADER(State &S) {
     const std::string tab(1, TAB);
@@ -72,28 +230,69 @@ void SET_DATA_SIZES(State &S) {
 }
 
 void TRANSLATE_STATEMENT(State &S) {
+    PUT_IN_DEFINES(S);
     SKIP_BLANKS(S);
     if (AT_END(S)) return;  // an empty line stays as it is
-    GET_SYMBOL(S);
-    if (!S.SYMBOL.empty() && !TRANSLATE_MNEMONIC(S)) {
-        // the first word is a name: a label, an assignment or a macro header
-        SKIP_BLANKS(S);
-        const String32 name = S.SYMBOL;
-        const int name_start = S.SYM_START;
-        const int name_end = S.SYM_END;
+    const bool column1 = S.CUR == 1;
+    READ_WORD(S);
+    if (S.SYMBOL.empty() || S.SYMBOL == "#") {
+        if (S.SYMBOL == "#") S.CUR = S.SYM_START;
+        CHECK_END(S);
+        return;
+    }
+    if (S.IN_CBLOCK && S.SYMBOL != "ENDC") {
+        S.CUR = S.SYM_START;
+        CBLOCK_NAMES(S);
+        CHECK_END(S);
+        return;
+    }
+    const String32 name = S.SYMBOL;
+    const int name_start = S.SYM_START;
+    const int name_end = S.SYM_END;
+    const bool hash_word = S.LINE.at(name_start) == '#';
+    if (CUR_CHAR(S) == ':' && !hash_word) {  // a label with its colon
+        S.NAMES.insert(name.str());
+        ++S.CUR;
+        statement_behind_label(S);
+        CHECK_END(S);
+        return;
+    }
+    // a name that gets a value, or a macro name
+    const int after_name = S.CUR;
+    SKIP_BLANKS(S);
+    if (const AssignmentForm *form = !hash_word ? assignment_at(S) : nullptr) {
+        assignment(S, *form, name);
+        CHECK_END(S);
+        return;
+    }
+    if (!hash_word && peek_word(S) == "MACRO") {
         GET_SYMBOL(S);
-        if (S.SYMBOL == "EQU" || S.SYMBOL == "SET") {
-            assignment(S, S.SYMBOL == "EQU" ? "=" : "==");
-            S.SYMBOL.clear();
-        } else if (S.SYMBOL == "MACRO") {
-            macro_header(S, name, name_start, name_end);
-            S.SYMBOL.clear();
+        macro_header(S, name, name_start, name_end);
+        CHECK_END(S);
+        return;
+    }
+    S.CUR = after_name;
+    S.SYMBOL = name;
+    S.SYM_START = name_start;
+    S.SYM_END = name_end;
+    if (column1 && !hash_word && !column1_statement(S)) {
+        if (S.MACROS.count(name.str()))
+            macro_call(S);
+        else
+            label(S, name_end);
+    } else if (!TRANSLATE_MNEMONIC(S)) {
+        // an indented label, as the Microchip assemblers take it: an unknown
+        // word in front of a mnemonic, a directive or a macro call
+        bool takes_operands = false;
+        const String32 next = peek_word(S);
+        if (hash_word) {  // a preprocessor word of another assembler
+            KEEP_AS_MCHIP(S, name_start, false);
+            REPORT_NOTE(S, NOTE_KEPT);
+        } else if (S.MACROS.count(name.str()) == 0 && !next.empty() &&
+                   (KNOWN_WORD(S, next, takes_operands) || S.MACROS.count(next.str()))) {
+            label(S, name_end);
         } else {
-            LINE_INSERT(S, name_end, ":");
-            ++S.CUR;
-            ++S.SYM_START;
-            ++S.SYM_END;
-            if (!S.SYMBOL.empty()) TRANSLATE_MNEMONIC(S);
+            macro_call(S);
         }
     }
     CHECK_END(S);

@@ -10,6 +10,9 @@ namespace c5x_vask {
 void WRITE_HEADER(State &S);
 // SIZE_DATA, SIZE_OPTION and SIZE_TRISA by the options.
 void SET_DATA_SIZES(State &S);
+// Reads the word at CUR into SYMBOL: a symbol, or "#" and the symbol behind
+// it (SYM_START on the "#").
+void READ_WORD(State &S);
 // Translates the statement in LINE in place (CUR at 1, ERR_MARK 0).
 void TRANSLATE_STATEMENT(State &S);
 // Reads the input file to its end and writes the output file.

@@ -18,7 +18,7 @@ struct Operator {
 static const Operator OPERATORS[] = {
     //  Microchip  VASK
     {"<<", ".SL."},  {">>", ".SR."}, {"==", ".EQ."},  {"!=", ".NE."}, {"<=", ".LE."},
-    {">=", ".GE."},  {"||", ".OR."}, {"&&", ".AND."}, {"%", ".MOD."}, {"!", ".NOT."},
+    {">=", ".GE."},  {"||", ".LOR."}, {"&&", ".LAND."}, {"%", ".MOD."}, {"!", ".LNOT."},
     {"|", ".OR."},   {"&", ".AND."}, {"^", ".XOR."},  {"$", "APC"},   {"~", ".NOT."},
 };
 static_assert(std::size(OPERATORS) == 15, "15 Microchip operators");
@@ -59,11 +59,13 @@ int digit_class(char c) {
     return 16;
 }
 
-// The text with a position i that runs through it, s the start of the token.
+// The text with a position i that runs through it, s the start of the token,
+// and the radix of numbers without a radix in force.
 struct ExprScan {
     String255 &text;
     int i;
     int s;
+    int radix;
 
     // The character at pos; an end marker behind the end.
     char at(int pos) const { return pos >= 1 && pos <= text.length() ? text.at(pos) : EOL_MARK; }
@@ -95,19 +97,27 @@ bool number_with_suffix(ExprScan &x) {
     if (!is_digit(x.at(s), 10)) return false;
     int radix_class = 2;
     int end = s;
+    // in radix 16 the letters B and D are digits; in the others they end a
+    // binary or decimal number
+    const bool suffix_b_d = x.radix != 16;
     while (is_digit(x.at(end), 16)) {
         char c = x.at(end);
         char next = x.at(end + 1);
+        const bool last = !is_digit(next, 16) && next != 'H' && next != 'O' && next != 'Q';
         // a "B" behind base-2 digits is the suffix unless more digits follow
-        if (c == 'B' && radix_class == 2 && !is_digit(next, 16) && next != 'H' && next != 'O' && next != 'Q')
-            break;
+        if (suffix_b_d && c == 'B' && radix_class == 2 && last) break;
+        if (suffix_b_d && c == 'D' && radix_class <= 10 && last) break;
         // every digit counts, so a number whose digits do not fit its
         // suffix is left unchanged
         radix_class = std::max(radix_class, digit_class(c));
         ++end;
     }
     const char e = x.at(end);
-    if (e == 'B' && radix_class == 2) {
+    if (suffix_b_d && e == 'D' && radix_class <= 10) {
+        x.text.erase(end, 1);
+        x.text.insert(s, "10'");
+        x.i = end + 3;
+    } else if (suffix_b_d && e == 'B' && radix_class == 2) {
         x.text.erase(end, 1);
         x.text.insert(s, "2'");
         x.i = end + 2;
@@ -299,12 +309,100 @@ static const Rule RULES[] = {
     other,               // + - * / ( ) ...
 };
 
+// HIGH, LOW and UPPER take one byte of the value behind them; VASK says
+// the same with a shift and a mask.
+struct ByteOperator {
+    const char *word;
+    const char *shift;  // Microchip text in front of the mask
+};
+static const ByteOperator BYTE_OPERATORS[] = {
+    // word    shift
+    {"HIGH", ">>8"},
+    {"LOW", ""},
+    {"UPPER", ">>16"},
+};
+static_assert(std::size(BYTE_OPERATORS) == 3, "three byte operators");
+
+// Behind the quoted part (a character constant, the digits of B'0101') that
+// opens at p, or at the end.
+size_t behind_quotes(std::string_view t, size_t p) {
+    const size_t close = t.find(t[p], p + 1);
+    return close == std::string_view::npos ? t.size() : close + 1;
+}
+
+// The end of the operand of a unary operator that begins at p: signs, then
+// a group in parentheses or one number, symbol or constant. p when there is none.
+size_t operand_end(std::string_view t, size_t p) {
+    while (p < t.size() && is_blank(t[p])) ++p;
+    while (p < t.size() && (t[p] == '-' || t[p] == '+' || t[p] == '!' || t[p] == '~')) ++p;
+    if (p >= t.size()) return p;
+    if (t[p] == '(') {
+        int depth = 0;
+        for (size_t q = p; q < t.size(); ++q) {
+            if (is_quote(t[q])) {
+                q = behind_quotes(t, q) - 1;
+                continue;
+            }
+            depth += t[q] == '(' ? 1 : t[q] == ')' ? -1 : 0;
+            if (depth == 0) return q + 1;
+        }
+        return t.size();
+    }
+    if (is_quote(t[p])) return behind_quotes(t, p);
+    const size_t first = p;
+    if (t[p] == '$' || t[p] == '.' || t[p] == '\\') ++p;
+    while (p < t.size() && (is_symbol_char(t[p]) || t[p] == 'x')) ++p;
+    if (p < t.size() && is_quote(t[p]) && p > first) p = behind_quotes(t, p);  // H'1F'
+    return p;
+}
+
+// Where a word of the byte operators begins as a whole symbol in t, searched
+// backwards from before; npos when none.
+size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator *&op) {
+    size_t found = std::string_view::npos;
+    size_t p = 0;
+    while (p < before) {
+        if (is_quote(t[p]) && !(p > 0 && is_symbol_char(t[p - 1]))) {
+            p = behind_quotes(t, p);
+        } else if (is_symbol_start(t[p]) || (t[p] >= '0' && t[p] <= '9')) {
+            const size_t first = p;
+            while (p < t.size() && is_symbol_char(t[p])) ++p;
+            for (const ByteOperator &row : BYTE_OPERATORS)
+                if (t.substr(first, p - first) == row.word && first < before) found = first, op = &row;
+        } else {
+            ++p;
+        }
+    }
+    return found;
+}
+
 }  // namespace
+
+void EXPAND_BYTE_OPERATORS(String255 &text) {
+    std::string t = text.str();
+    size_t before = t.size();
+    const ByteOperator *op = nullptr;
+    for (;;) {
+        const size_t at = last_byte_operator(t, before, op);
+        if (at == std::string::npos) break;
+        const size_t first = at + std::string_view(op->word).size();
+        const size_t end = operand_end(t, first);
+        size_t value = first;
+        while (value < end && is_blank(t[value])) ++value;
+        if (value < end) {  // HIGH X becomes (((X)>>8)&0xFF)
+            const std::string operand = t.substr(value, end - value);
+            t.replace(at, end - at, "(((" + operand + ")" + op->shift + ")&0xFF)");
+        }
+        before = at;
+    }
+    text = t;
+}
 
 void REPLACE_EXPR(State &S, String255 &text) {
     if (text.empty()) return;
     if (S.OPT_DEBUG) platform::con_write("REPLACE_EXPR: in: " + text.str());
-    ExprScan x{text, 1, 1};
+    EXPAND_BYTE_OPERATORS(text);
+    ExprScan x{text, 1, 1, S.RADIX};
     while (x.i <= text.length()) {
         x.s = x.i;
         for (Rule rule : RULES)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "expressions.h"
+#include "notes.h"
 #include "operand_forms.h"
 #include "registers.h"
 #include "scanner.h"
@@ -24,8 +25,38 @@ std::string fetch_expr(State &S) {
     return S.OPERAND.str();
 }
 
+// VASK's own register names and the registers they name. A register
+// operand of the source spelt like one of them must name that register.
+struct VaskRegister {
+    const char *name;
+    long address;  // -1: never the register the source means (F is the register 3 in VASK)
+};
+static const VaskRegister VASK_REGISTERS[] = {
+    // name    address
+    {"F", -1},       {"STATUS", 3},   {"RTCC", 1},    {"PCL", 2},     {"FSR", 4},
+    {"PORTA", 5},    {"PORTB", 6},    {"PORTC", 7},   {"EEDATA", 8},  {"EEADR", 9},
+    {"PCLATH", 0xA}, {"INTCON", 0xB}, {"ADCON0", 8},  {"ADRES", 9},
+    // in VASK these make MOVE W,x the TRIS and OPTION instructions
+    {"TRISA", -1},   {"TRISB", -1},   {"TRISC", -1},  {"OPTION", -1},
+};
+static_assert(std::size(VASK_REGISTERS) == 18, "18 register names of VASK");
+
+// Whether the register operand, spelt like a VASK register name, would name
+// another register in VASK: F always, the others when the source gives them
+// another value.
+bool other_register(const State &S, const String255 &operand) {
+    for (const VaskRegister &r : VASK_REGISTERS) {
+        if (operand != r.name) continue;
+        if (r.address < 0) return true;
+        auto known = S.VALUES.find(r.name);
+        return known != S.VALUES.end() && known->second != r.address;
+    }
+    return false;
+}
+
 std::string fetch_reg(State &S) {
     GETOPERAND(S);
+    if (other_register(S, S.OPERAND)) S.MCHIP_NOTE = NOTE_REGISTER_NAME;
     TRANSLATE_REG(S, S.OPERAND);
     return S.OPERAND.str();
 }
@@ -42,8 +73,13 @@ bool fetch_dest(State &S, std::string &d) {
 // ",x" when x is not empty.
 std::string with_arg(std::string_view x) { return x.empty() ? std::string() : "," + std::string(x); }
 
-// A destination other than W and the register itself stays, for a human to check.
-std::string odd_dest(const std::string &f, const std::string &d) { return f + "," + d + CHECK_MARK; }
+// A destination whose value is not known here: the statement goes out as it
+// stands, for a human to check.
+std::string odd_dest(State &S, const std::string &f) {
+    if (S.MCHIP_NOTE == 0) S.MCHIP_NOTE = NOTE_CHECK_DEST;
+    S.CHECK_IT = true;
+    return f;
+}
 
 // The direction registers that TRIS names by their port number.
 struct TrisPort {
@@ -87,7 +123,7 @@ void ARITH_OPERANDS(State &S, std::string_view) {
     else if (d == "W")
         t = f + ",W";
     else
-        t = odd_dest(f, d);
+        t = odd_dest(S, f);
     put_back(S, start, t);
 }
 
@@ -113,7 +149,7 @@ void MOVE_OPERANDS(State &S, std::string_view) {
     else if (d == "W")
         t = f + ",W";
     else
-        t = odd_dest(f, d);
+        t = odd_dest(S, f);
     put_back(S, start, t);
 }
 
@@ -126,7 +162,7 @@ void REG_DEST_OPERANDS(State &S, std::string_view) {
     else if (d == "W")
         t = f + ",W";
     else
-        t = odd_dest(f, d);
+        t = odd_dest(S, f);
     put_back(S, start, t);
 }
 

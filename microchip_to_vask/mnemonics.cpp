@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "mchip_lines.h"
+#include "notes.h"
 #include "operand_forms.h"
 #include "scanner.h"
 
@@ -25,7 +27,7 @@ enum class Size {
 };
 
 // A row of the correspondence tables. The VASK text is word + size + tail;
-// a null word means that a "." goes in front of the word instead.
+// an empty word leaves the word to the operand form.
 struct Mnemonic {
     const char *mchip;
     Condition condition;
@@ -67,7 +69,7 @@ static const Mnemonic MACHINE_INSTRUCTIONS[] = {
     {"NOP", C::ALWAYS, "NOP", Z::NONE, "", nullptr, ""},
     {"OPTION", C::ALWAYS, "MOVE", Z::OPTION, "\tW,OPTION", nullptr, ""},
     {"RETFIE", C::C71_OR_84, "RETI", Z::NONE, "", nullptr, ""},
-    {"RETURN", C::C71_OR_84, "RET", Z::NONE, "", nullptr, ""},
+    {"RETURN", C::ALWAYS, "RET", Z::NONE, "", nullptr, ""},  // RETLW 0 on the 12-bit parts
     {"RETLW", C::ALWAYS, "RETMOVE", Z::DATA, "", LITERAL_OPERAND, "W"},
     {"RLF", C::ALWAYS, "RLC", Z::DATA, "", REG_DEST_OPERANDS, ""},
     {"RRF", C::ALWAYS, "RRC", Z::DATA, "", REG_DEST_OPERANDS, ""},
@@ -116,15 +118,15 @@ static_assert(std::size(SPECIAL_MNEMONICS) == 27, "27 special mnemonics");
 static const Mnemonic DIRECTIVES[] = {
     // Microchip condition  word           size      tail operand form       arg
     {"DATA", C::ALWAYS, ".16", Z::NONE, "", DATA_OPERANDS, ""},
-    {"ELSE", C::ALWAYS, ".ELSE", Z::NONE, "", REST_AS_WRITTEN, ""},
-    {"END", C::ALWAYS, nullptr, Z::NONE, "", DOT_PREFIX, ""},
-    {"ENDIF", C::ALWAYS, ".ENDIF", Z::NONE, "", REST_AS_WRITTEN, ""},
+    {"ELSE", C::ALWAYS, "", Z::NONE, "", BLOCK_ELSE, ""},
+    {"END", C::ALWAYS, "", Z::NONE, "", DOT_PREFIX, ""},
+    {"ENDIF", C::ALWAYS, "", Z::NONE, "", BLOCK_END, ""},
     {"ENDM", C::ALWAYS, ".ENDMACRO", Z::NONE, "", REST_AS_WRITTEN, ""},
     {"EXITM", C::ALWAYS, ".EXITMACRO", Z::NONE, "", REST_AS_WRITTEN, ""},
-    {"IF", C::ALWAYS, ".IF", Z::NONE, "", EXPR_OPERAND, ""},
-    {"INCLUDE", C::ALWAYS, ".INS", Z::NONE, "", QUOTED_TEXT, ""},
+    {"IF", C::ALWAYS, ".IF", Z::NONE, "", BLOCK_IF, ""},
+    {"INCLUDE", C::ALWAYS, "", Z::NONE, "", INCLUDE_FILE, ""},
     {"LIST", C::ALWAYS, "; LIST", Z::NONE, "", LIST_OPTIONS, ""},
-    {"LOCAL", C::ALWAYS, ".LOCALMACRO", Z::NONE, "", REST_AS_WRITTEN, ""},
+    {"LOCAL", C::ALWAYS, ".LOCALMACRO", Z::NONE, "", SYMBOLS_UPCASED, ""},
     {"ORG", C::ALWAYS, ".LOC", Z::NONE, "", EXPR_OPERAND, ""},
     {"PAGE", C::ALWAYS, ".PAGE", Z::NONE, "", REST_AS_WRITTEN, ""},
     {"RES", C::ALWAYS, ".BLK.16", Z::NONE, "", EXPR_OPERAND, ""},
@@ -133,6 +135,57 @@ static const Mnemonic DIRECTIVES[] = {
     {"ZERO", C::ALWAYS, ".FILL.16", Z::NONE, "", EXPR_OPERAND, "0"},
 };
 static_assert(std::size(DIRECTIVES) == 16, "16 directives");
+
+// The directives of the later Microchip assemblers.
+static const Mnemonic LATER_DIRECTIVES[] = {
+    // Microchip    condition  word       size      tail operand form      arg
+    {"#DEFINE", C::ALWAYS, "", Z::NONE, "", DEFINE_NAME, ""},
+    {"#UNDEFINE", C::ALWAYS, "", Z::NONE, "", UNDEFINE_NAME, ""},
+    {"#INCLUDE", C::ALWAYS, "", Z::NONE, "", INCLUDE_FILE, ""},
+    {"#IFDEF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
+    {"#IFNDEF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
+    {"#ELSE", C::ALWAYS, "", Z::NONE, "", BLOCK_ELSE, ""},
+    {"#ENDIF", C::ALWAYS, "", Z::NONE, "", BLOCK_END, ""},
+    {"IFDEF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
+    {"IFNDEF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
+    {"__CONFIG", C::ALWAYS, ".CONFIG", Z::NONE, "", CONFIG_OPERAND, ""},
+    {"__FUSES", C::ALWAYS, ".CONFIG", Z::NONE, "", CONFIG_OPERAND, ""},
+    {"__IDLOCS", C::ALWAYS, ".IDLOCS", Z::NONE, "", CONFIG_OPERAND, ""},
+    {"CBLOCK", C::ALWAYS, "", Z::NONE, "", CBLOCK_START, ""},
+    {"ENDC", C::ALWAYS, "", Z::NONE, "", CBLOCK_END, ""},
+    {"CONSTANT", C::ALWAYS, "", Z::NONE, "", ASSIGN_NAME, "="},
+    {"VARIABLE", C::ALWAYS, "", Z::NONE, "", ASSIGN_NAME, "=="},
+    {"PROCESSOR", C::ALWAYS, "", Z::NONE, "", PROCESSOR_NAME, ""},
+    {"RADIX", C::ALWAYS, "", Z::NONE, "", RADIX_NAME, ""},
+    {"DW", C::ALWAYS, ".16", Z::NONE, "", DATA_OPERANDS, ""},
+    {"SUBTITLE", C::ALWAYS, ".CHAP", Z::NONE, "", QUOTED_TEXT, ""},
+    // no VASK form: kept for VASK_C5X as they stand
+    {"ERRORLEVEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"MESSG", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"ERROR", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"NOLIST", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP_ALONE, ""},
+    {"SPACE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"EXPAND", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP_ALONE, ""},
+    {"NOEXPAND", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP_ALONE, ""},
+    {"BANKSEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"BANKISEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"PAGESEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"DT", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"DA", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"FILL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"WHILE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"ENDW", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP_ALONE, ""},
+    {"__MAXRAM", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"__BADRAM", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    // relocatable code
+    {"CODE", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"UDATA", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"UDATA_SHR", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"UDATA_OVR", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"IDATA", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"EXTERN", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"GLOBAL", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+};
 
 struct Table {
     const Mnemonic *rows;
@@ -143,6 +196,7 @@ static const Table TABLES[] = {
     {MACHINE_INSTRUCTIONS, std::size(MACHINE_INSTRUCTIONS)},
     {SPECIAL_MNEMONICS, std::size(SPECIAL_MNEMONICS)},
     {DIRECTIVES, std::size(DIRECTIVES)},
+    {LATER_DIRECTIVES, std::size(LATER_DIRECTIVES)},
 };
 
 bool condition_holds(const State &S, Condition c) {
@@ -154,12 +208,18 @@ bool condition_holds(const State &S, Condition c) {
     return false;
 }
 
-const Mnemonic *find_mnemonic(const State &S) {
+const Mnemonic *find_mnemonic(const State &S, const String32 &word) {
     for (const Table &table : TABLES)
         for (size_t i = 0; i < table.count; ++i)
-            if (S.SYMBOL == table.rows[i].mchip && condition_holds(S, table.rows[i].condition))
+            if (word == table.rows[i].mchip && condition_holds(S, table.rows[i].condition))
                 return &table.rows[i];
     return nullptr;
+}
+
+// The forms that read no operand.
+bool reads_operands(const Mnemonic &row) {
+    return row.form && row.form != REST_AS_WRITTEN && row.form != DOT_PREFIX && row.form != BLOCK_ELSE &&
+           row.form != BLOCK_END && row.form != CBLOCK_END && row.form != KEEP_MCHIP_ALONE;
 }
 
 std::string vask_word(const State &S, const Mnemonic &row) {
@@ -171,13 +231,33 @@ std::string vask_word(const State &S, const Mnemonic &row) {
 
 }  // namespace
 
+bool KNOWN_WORD(const State &S, const String32 &word, bool &takes_operands) {
+    const Mnemonic *row = find_mnemonic(S, word);
+    takes_operands = row && reads_operands(*row);
+    return row != nullptr;
+}
+
 bool TRANSLATE_MNEMONIC(State &S) {
     SKIP_BLANKS(S);  // CUR on the first operand character
     const int n = S.SYMBOL.length();
-    const Mnemonic *row = find_mnemonic(S);
+    const Mnemonic *row = find_mnemonic(S, S.SYMBOL);
     if (!row) return false;
-    if (row->word) REPLACE_WORD(S, n, vask_word(S, *row));
+    // kept to go out as a .MCHIP line when the form finds no VASK words for it
+    const String255 line = S.LINE;
+    const int start = S.SYM_START;
+    const int cur = S.CUR;
+    S.MCHIP_NOTE = 0;
+    S.CHECK_IT = false;
+    S.MCHIP_LETTERS = LETTERS_SYMBOLS;
+    if (*row->word) REPLACE_WORD(S, n, vask_word(S, *row));
     if (row->form) row->form(S, row->arg);
+    if (S.MCHIP_NOTE != 0) {
+        S.LINE = line;
+        S.CUR = cur;
+        KEEP_AS_MCHIP(S, start, S.CHECK_IT, S.MCHIP_LETTERS);
+        REPORT_NOTE(S, S.MCHIP_NOTE);
+        S.MCHIP_NOTE = 0;
+    }
     return true;
 }
 

@@ -8,6 +8,10 @@ namespace c5x_vask {
 
 // SYMBOL holds the word just read (CUR behind it). True when it is known and
 // was translated with its operands; false leaves LINE as it was.
+// An operand form may find no VASK words for the statement: the statement
+// then goes out as a .MCHIP line, with a note.
 bool TRANSLATE_MNEMONIC(State &S);
+// Whether word is a mnemonic or directive, and whether it reads operands.
+bool KNOWN_WORD(const State &S, const String32 &word, bool &takes_operands);
 
 }  // namespace c5x_vask

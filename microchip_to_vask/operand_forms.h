@@ -27,5 +27,33 @@ void DOT_PREFIX(State &S, std::string_view x);
 void LIST_OPTIONS(State &S, std::string_view x);
 void REST_AS_WRITTEN(State &S, std::string_view x);  // SKIP_TO_END
 void QUOTED_TEXT(State &S, std::string_view x);      // UNQUOTE
+void SYMBOLS_UPCASED(State &S, std::string_view x);  // the rest, its symbols in upper case
+void INCLUDE_FILE(State &S, std::string_view x);
+void CONFIG_OPERAND(State &S, std::string_view x);
+void PROCESSOR_NAME(State &S, std::string_view x);
+void RADIX_NAME(State &S, std::string_view x);
+void ASSIGN_NAME(State &S, std::string_view x);  // CONSTANT, VARIABLE: x is "=" or "=="
+void KEEP_MCHIP(State &S, std::string_view x);
+void KEEP_MCHIP_ALONE(State &S, std::string_view x);  // the same, for a word without operands
+void RELOCATABLE(State &S, std::string_view x);
+
+// #define and #undefine
+void DEFINE_NAME(State &S, std::string_view x);
+void UNDEFINE_NAME(State &S, std::string_view x);
+
+// conditional blocks: those of IF are VASK blocks, the others stay .MCHIP lines
+void BLOCK_IF(State &S, std::string_view x);
+void BLOCK_KEPT(State &S, std::string_view x);
+void BLOCK_ELSE(State &S, std::string_view x);
+void BLOCK_END(State &S, std::string_view x);
+
+// CBLOCK: the names become assignments
+void CBLOCK_START(State &S, std::string_view x);
+void CBLOCK_END(State &S, std::string_view x);
+// A line of names between CBLOCK and ENDC (CUR on the first name).
+void CBLOCK_NAMES(State &S);
+
+// The operands of a macro call, each translated where it stands.
+void MACRO_ARGUMENTS(State &S);
 
 }  // namespace c5x_vask

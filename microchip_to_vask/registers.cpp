@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "expressions.h"
+#include "values.h"
 
 namespace c5x_vask {
 
@@ -51,8 +52,9 @@ static const Destination DESTINATIONS[] = {
     {"0", "W"},
     {"SAME", "SAME"},
     {"1", "SAME"},
+    {"F", "SAME"},
 };
-static_assert(std::size(DESTINATIONS) == 4, "four destinations");
+static_assert(std::size(DESTINATIONS) == 5, "five destinations");
 
 bool processor_holds(const State &S, Processor p) {
     switch (p) {
@@ -76,13 +78,18 @@ void TRANSLATE_REG(State &S, String255 &operand) {
     REPLACE_EXPR(S, operand);
 }
 
-void TRANSLATE_DEST(State &, String255 &operand) {
+void TRANSLATE_DEST(State &S, String255 &operand) {
     for (const Destination &row : DESTINATIONS) {
         if (operand == row.operand) {
             operand = row.vask;
             return;
         }
     }
+    // any other form of 0 or 1 (0x01, 01H, .1, a symbol of the file)
+    String255 vask = operand;
+    REPLACE_EXPR(S, vask);
+    long value = 0;
+    if (EVALUATE(S, vask.view(), value) && (value == 0 || value == 1)) operand = value == 0 ? "W" : "SAME";
 }
 
 }  // namespace c5x_vask

@@ -36,6 +36,19 @@ void INIT_STATE(State &S) {
     S.ERR_MARK = 0;
     S.ERR_LINE.clear();
     S.ERR_NUMBER = 0;
+
+    S.RADIX = 16;
+    S.VALUES.clear();
+    S.TEXTS.clear();
+    S.MACROS.clear();
+    S.NAMES.clear();
+    S.KEPT_BLOCKS.clear();
+    S.IN_CBLOCK = false;
+    S.CBLOCK_NEXT = "0";
+
+    S.MCHIP_NOTE = 0;
+    S.CHECK_IT = false;
+    S.MCHIP_LETTERS = 0;
 }
 
 }  // namespace c5x_vask

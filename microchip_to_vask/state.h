@@ -4,6 +4,11 @@
 // routines can run again and again in one process.
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "io.h"
 #include "short_string.h"
 
@@ -60,6 +65,22 @@ struct State {
     int ERR_MARK;  // cursor at that error, 0: none
     String255 ERR_LINE;
     int ERR_NUMBER;
+
+    // what the source has said so far
+    int RADIX;  // of numbers without a radix: 16 until RADIX or LIST R= changes it
+    std::map<std::string, long> VALUES;        // symbols whose value is known
+    std::map<std::string, std::string> TEXTS;  // #define NAME text, put in where NAME is used
+    std::set<std::string> MACROS;              // names of the macros defined so far
+    std::set<std::string> NAMES;               // every name the source has defined so far
+    std::vector<bool> KEPT_BLOCKS;  // open IF-like blocks: true when kept as .MCHIP lines
+    bool IN_CBLOCK;                 // between CBLOCK and ENDC
+    String255 CBLOCK_NEXT;          // the next CBLOCK address, a VASK expression
+
+    // set by an operand form: the statement goes out as a .MCHIP line with
+    // this note (0: translated), with the check comment when CHECK_IT is set
+    int MCHIP_NOTE;
+    bool CHECK_IT;
+    int MCHIP_LETTERS;  // ... and which of its letters are upper-cased (LETTERS_...)
 };
 
 // Sets every field to its starting value (files are closed).

@@ -17,7 +17,7 @@ TEST(ErrorTable, EveryNumberRaisedHasAMessage) {
 }
 
 TEST(ErrorTable, ReadmeTableAgreesWithTheCode) {
-    const auto rows = readme::table_after("### C5X_VASK errors");
+    const auto rows = readme::table_after("### C5X_VASK errors and notes");
     ASSERT_EQ(static_cast<size_t>(DIAGNOSTIC_COUNT), rows.size());
     for (int i = 0; i < DIAGNOSTIC_COUNT; ++i) {
         const Diagnostic &d = DIAGNOSTICS[i];

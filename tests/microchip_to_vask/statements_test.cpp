@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "driver.h"
+#include "notes.h"
 #include "scanner.h"
 
 namespace c5x_vask {
@@ -18,6 +19,7 @@ struct Case {
     std::string out;
     int err_mark = 0;
     int err_number = 0;
+    int note = 0;  // the note shown on the console
 };
 
 class Statements : public ::testing::Test {
@@ -37,18 +39,20 @@ protected:
         S.OPT_PSEUDO = letters.find('P') == std::string::npos;
         SET_DATA_SIZES(S);
     }
-    // Translates one line; console output is swallowed.
+    // Translates one line; the console output is kept in console.
     std::string translate(const std::string &line) {
         LOAD_LINE(S, line);
         S.ERR_MARK = 0;
         testing::internal::CaptureStdout();
         TRANSLATE_STATEMENT(S);
-        testing::internal::GetCapturedStdout();
+        console = testing::internal::GetCapturedStdout();
         return std::string(LINE_TEXT(S));
     }
     void check(const Case &c) {
         options(c.options);
         EXPECT_EQ(translate(c.in), c.out) << c.in << " (" << c.options << ")";
+        const std::string note = c.note ? "note " + std::to_string(c.note) + ": " : "note";
+        EXPECT_EQ(console.find(note) != std::string::npos, c.note != 0) << c.in << "\n" << console;
         EXPECT_EQ(S.ERR_MARK, c.err_mark) << c.in;
         if (c.err_mark) {
             EXPECT_EQ(S.ERR_NUMBER, c.err_number) << c.in;
@@ -62,6 +66,7 @@ protected:
         return ss.str();
     }
     State S;
+    std::string console;
     std::string path = ::testing::TempDir() + "c5x_vask_statements.out";
 };
 
@@ -73,22 +78,28 @@ TEST_F(Statements, LabelsAssignmentsAndMacroHeaders) {
         {"", "VALUE EQU 0x10 ; comment", "VALUE = 16'10 ; comment"},
         {"", "count set 5", "count == 5"},
         {"", "count equ base+1", "count = BASE+1"},
-        {"", "LOOP DECFSZ CNT,F", "LOOP: DECSKIP.8,ZS CNT,F" + CHECK},
+        {"", "LOOP DECFSZ CNT,F", "LOOP: DECSKIP.8,ZS CNT"},
         {"", "loop\tmovwf\t6\t;out", "loop:\tMOVE.8\tW,PORTB\t;out"},
         {"", "ALONE", "ALONE:"},
         {"", "MYMAC MACRO", " .MACRO MYMAC"},
-        {"", "MYMAC MACRO A,B", " .MACRO  MYMAC" + CHECK + "A,B"},
-        {"", "A_VERY_LONG_MACRO_NAME MACRO X", " .MACRO  A_VERY_LONG_MACRO_NAME *** checkX"},
+        {"", "MYMAC MACRO A,B", " .MACRO  MYMAC,A,B"},
+        {"", "mymac\tmacro\ta, b ; c", "\t.MACRO \tMYMAC,A, B ; c"},
+        {"", "A_VERY_LONG_MACRO_NAME MACRO X", " .MACRO  A_VERY_LONG_MACRO_NAME,X"},
         {"", std::string(40, 'M') + "\tMACRO", "\t.MACRO " + std::string(32, 'M')},
-        {"", "LABEL: NOP", "LABEL:: NOP", 7, 46},
-        {"", "NAME = 5", "NAME: = 5", 7, 46},
-        {"", "\tMYMAC X", "\tMYMAC: X"},
-        {"", "\tMYMAC 5", "\tMYMAC: 5", 9, 46},
+        {"", "LABEL: NOP", "LABEL: NOP"},
+        {"", "NAME = 5", "NAME == 5"},
+        // calls of the macro defined above, and of a word defined nowhere
+        {"", "\tMYMAC x", "\tMYMAC X"},
+        {"", "\tmymac 0x10 , 'a';c", "\tMYMAC 16'10 , \"a\";c"},
+        {"", "MYMAC 5", "\tMYMAC 5"},
+        {"", "\tOTHER 5", "\tOTHER 5", 0, 0, NOTE_UNKNOWN_WORD},
         {"", "25 nop", "25 nop", 1, 46},
         {"", "\tNOP 5", "\tNOP 5", 6, 46},
-        {"P", "\tTSTF\t5", "\tTSTF:\t5", 8, 46},
-        {"", "\tRETURN", "\tRETURN:"},
+        {"P", "\tTSTF\t5", "\tTSTF\t5", 0, 0, NOTE_UNKNOWN_WORD},
+        {"", "\tRETURN", "\tRET"},
         {"7", "\tRETURN", "\tRET"},
+        {"", "\tRETFIE", "\tRETFIE", 0, 0, NOTE_UNKNOWN_WORD},
+        {"8", "\tretfie", "\tRETI"},
     };
     for (const Case &c : cases) check(c);
 }
@@ -98,12 +109,12 @@ TEST_F(Statements, RegisterAndDestinationForms) {
         {"", "\tADDWF\t6,0", "\tADD.8\tPORTB,W"},
         {"", "\tADDWF\t6,1", "\tADD.8\tW,PORTB"},
         {"", "\tADDWF\t6", "\tADD.8\tW,PORTB"},
-        {"", "\tADDWF\t6,F", "\tADD.8\tPORTB,F" + CHECK},
+        {"", "\tADDWF\t6,F", "\tADD.8\tW,PORTB"},
         {"", "\taddwf\t6 , w ; c", "\tADD.8\tPORTB,W ; c"},
         {"", "\tMOVF\t10,0", "\tMOVE.8\t10,W"},
         {"", "\tMOVF\t10,1", "\tMOVE.8\t10,10"},
         {"", "\tMOVF\t10", "\tMOVE.8\t10,10"},
-        {"", "\tMOVF\t3,F", "\tMOVE.8\tF,F" + CHECK},
+        {"", "\tMOVF\t3,F", "\tMOVE.8\tF,F"},
         {"", "\tCOMF\t4,1", "\tNOT.8\tFSR"},
         {"", "\tCOMF\t4,0", "\tNOT.8\tFSR,W"},
         {"", "\tDECFSZ\t12,1", "\tDECSKIP.8,ZS\t12"},
@@ -145,7 +156,7 @@ TEST_F(Statements, RegisterAndDestinationForms) {
         {"", "\tRETLW\tA'\"'", "\tRETMOVE.8\t#\"\"\"\",W"},
         {"", "\tMOVLW\tH'1f'+'a'", "\tMOVE.8\t#16'1F+\"a\",W"},
         {"", "\tBSF\tB'11','a'", "\tSET.8\t2'11:#\"a\""},
-        {"", "\tADDWF\tD'10','w'", "\tADD.8\t10'10," + std::string("'w'") + CHECK},
+        {"", "\tADDWF\tD'10','w'", "\t.MCHIP\tADDWF\tD'10','w' ; *** check it ***", 0, 0, NOTE_CHECK_DEST},
     };
     for (const Case &c : cases) check(c);
 }
@@ -171,7 +182,7 @@ TEST_F(Statements, Directives) {
         {"", "\tENDIF", "\t.ENDIF"},
         {"", "\tENDM", "\t.ENDMACRO"},
         {"", "\tEXITM", "\t.EXITMACRO"},
-        {"", "\tLOCAL\ta,b", "\t.LOCALMACRO\ta,b"},
+        {"", "\tLOCAL\ta,b", "\t.LOCALMACRO\tA,B"},
         {"", "\tPAGE", "\t.PAGE"},
         {"", "\tINCLUDE\t\"p16c5x.inc\"", "\t.INS\tp16c5x.inc"},
         {"", "\tTITLE\t'Demo' ; c", "\t.TITLE\tDemo ; c"},
@@ -179,6 +190,142 @@ TEST_F(Statements, Directives) {
         {"", "\tLIST\tP=16C54 ; c", "\t; LIST\tP=16C54 ; c"},
     };
     for (const Case &c : cases) check(c);
+}
+
+// Lines in the notation of the later Microchip assemblers, in the order of a
+// source (the cases see the names that earlier ones define).
+TEST_F(Statements, LaterNotation) {
+    const std::string mchip = "\t.MCHIP\t";
+    const Case cases[] = {
+        // names in column 1 are labels and symbols, also when named like a word
+        {"", "ZERO EQU 2", "ZERO = 2"},
+        {"", "ZERO\tequ\t2", "ZERO\t=\t2"},
+        {"", "B\tmovlw 1", "B:\tMOVE.8 #1,W"},
+        {"", "B", "B:"},
+        {"", "error\tnop", "error:\tNOP"},
+        {"", "END", ".END"},
+        {"", "ORG 0", ".LOC 0"},
+        {"", "B start", "JUMP START"},
+        {"", "loop:\tdecfsz\tx,f", "loop:\tDECSKIP.8,ZS\tX"},
+        {"", "\tloop: goto loop", "\tloop: JUMP LOOP"},
+        {"", "  here  nop", "  here:  NOP"},
+        {"", "there:", "there:"},
+        // assignments
+        {"", "n = 3", "n == 3"},
+        {"", "n=3", "n == 3"},
+        {"", "n += 2", "n == N+(2)"},
+        {"", "n <<= 1 ; c", "n == N.SL.(1) ; c"},
+        {"", "n++", "n == N+1"},
+        {"", "n == 3", "n: == 3", 4, 46},
+        {"", "\tCONSTANT K = 0x10", "\tK = 16'10"},
+        {"", "\tvariable v=1", "\tv == 1"},
+        {"", "\tVARIABLE v", mchip + "VARIABLE V", 0, 0, NOTE_KEPT},
+        {"", "\tCONSTANT a=1, b=2", mchip + "CONSTANT A=1, B=2", 0, 0, NOTE_KEPT},
+        // destinations by their value
+        {"", "\tincf\tx,0x01", "\tINC.8\tX"},
+        {"", "\tmovf\tx,01h", "\tMOVE.8\tX,X"},
+        {"", "\taddwf\tx,.0", "\tADD.8\tX,W"},
+        {"", "\tcomf\tx,K", mchip + "COMF\tX,K ; *** check it ***", 0, 0, NOTE_CHECK_DEST},
+        {"", "\tswapf\tx,ZERO-1", "\tSWAP.8\tX"},
+        {"", "\tmovf\tx,d ; c", mchip + "MOVF\tX,D ; *** check it *** ; c", 0, 0, NOTE_CHECK_DEST},
+        {"", "L\tmovf\tx,d", "L:" + mchip + "MOVF\tX,D ; *** check it ***", 0, 0, NOTE_CHECK_DEST},
+        // numbers and operators
+        {"", "\tmovlw\thigh 0x1234", "\tMOVE.8\t#(((16'1234).SR.8).AND.16'FF),W"},
+        {"", "\tmovlw\tlow(tab+1)", "\tMOVE.8\t#((((TAB+1))).AND.16'FF),W"},
+        {"", "\tmovlw\t1 || 2 && !3", "\tMOVE.8\t#1.LOR.2.LAND..LNOT.3,W"},
+        {"", "\tmovlw\t101b", "\tMOVE.8\t#101B,W"},
+        {"", "\tradix\tdec", "\t.BASE\t10'10"},
+        {"", "\tmovlw\t101b", "\tMOVE.8\t#2'101,W"},
+        {"", "\tmovlw\t21d", "\tMOVE.8\t#10'21,W"},
+        {"", "\tRADIX HEX", "\t.BASE 10'16"},
+        {"", "\tradix\tbinary", mchip + "RADIX\tBINARY", 0, 0, NOTE_KEPT},
+        // configuration, processor
+        {"", "\t__CONFIG\t_CP_OFF & _WDT_OFF ; c", "\t.CONFIG\t_CP_OFF.AND._WDT_OFF ; c"},
+        {"", "__fuses 0x0FFB", ".CONFIG 16'0FFB"},
+        {"", "\t__IDLOCS\th'1234'", "\t.IDLOCS\t16'1234"},
+        {"", "\t__CONFIG\t_CONFIG1, 0x3FFF", mchip + "__CONFIG\t_CONFIG1, 0x3FFF", 0, 0, NOTE_KEPT},
+        // a name of an include file in small letters keeps them; the file's own names do not
+        {"", "myconf\tequ\t0x0ffe", "myconf\t=\t16'0FFE"},
+        {"", "\t__config\tmyconf & h'0fff'", "\t.CONFIG\tMYCONF.AND.16'0FFF"},
+        {"", "\t__config myconf & _IntRC_OSC", mchip + "__CONFIG MYCONF & _IntRC_OSC", 0, 0, NOTE_KEPT},
+        {"", "\tprocessor\t16c54", "\t.PROCSET C54"},
+        {"", "\tPROCESSOR PIC16C57 ; c", "\t.PROCSET C57 ; c"},
+        {"", "\tprocessor\t16f57", mchip + "PROCESSOR\t16f57", 0, 0, NOTE_KEPT},
+        {"8", "\tprocessor p16c84", "\t.PROCSET C84"},
+        // include files
+        {"", "#include \"My.inc\"", ".INS My.inc"},
+        {"", "\tinclude\tp16c5x.inc ; c", "\t.INS\tp16c5x.inc ; c"},
+        {"", "\t#include <p16c5x.inc>", mchip + "#INCLUDE <p16c5x.inc>", 0, 0, NOTE_INCLUDE_PATH},
+        // #define: a value is an assignment, a text is put in where it is used
+        {"", "#define LIMIT 10", "LIMIT = 10"},
+        {"", "#define MASK (1<<3) ; c", "MASK = (1.SL.3) ; c"},
+        {"", "#define LED PORTB,3", "; #define LED PORTB,3", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "#define SUM 1+2", "; #define SUM 1+2", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "\tbsf\tLED ; 'LED'", "\tSET.8\tPORTB:#3 ; 'LED'"},
+        {"", "\tmovlw\tSUM*2", "\tMOVE.8\t#1+2*2,W"},
+        {"", "\tmovlw\t'LED'", "\tMOVE.8\t#'LED',W"},
+        {"", "#undefine LED", "; #undefine LED"},
+        {"", "\tbsf\tLED", "\tSET.8\tLED:#", 11, 42},
+        {"", "#define DEBUG", mchip + "#DEFINE DEBUG", 0, 0, NOTE_KEPT},
+        // conditional blocks: IF ones are VASK blocks, the others stay .MCHIP lines
+        {"", "#ifdef DEBUG", mchip + "#IFDEF DEBUG", 0, 0, NOTE_KEPT},
+        {"", "\tif LIMIT == 10", "\t.IF LIMIT.EQ.10"},
+        {"", "\telse", "\t.ELSE"},
+        {"", "\tendif", "\t.ENDIF"},
+        {"", "#else", mchip + "#ELSE", 0, 0, NOTE_KEPT},
+        {"", "#endif", mchip + "#ENDIF", 0, 0, NOTE_KEPT},
+        {"", "\tifndef X", mchip + "IFNDEF X", 0, 0, NOTE_KEPT},
+        {"", "\tendif", mchip + "ENDIF", 0, 0, NOTE_KEPT},
+        {"", "\tendif", "\t.ENDIF"},
+        // directives VASK has no words for
+        {"", "\terrorlevel -302", mchip + "ERRORLEVEL -302", 0, 0, NOTE_KEPT},
+        {"", "\tbanksel\tvar ; c", mchip + "BANKSEL\tVAR ; c", 0, 0, NOTE_KEPT},
+        {"", "\tpagesel start", mchip + "PAGESEL START", 0, 0, NOTE_KEPT},
+        {"", "table\tdt\t\"Ab;c\", 'x', 1", "table:" + mchip + "DT\t\"Ab;c\", 'x', 1", 0, 0, NOTE_KEPT},
+        {"", "\tmessg \"Hi there\"", mchip + "MESSG \"Hi there\"", 0, 0, NOTE_KEPT},
+        {"", "\tfill\t(goto 0), 3", mchip + "FILL\t(GOTO 0), 3", 0, 0, NOTE_KEPT},
+        {"", "\tda\t\"ab\"", mchip + "DA\t\"ab\"", 0, 0, NOTE_KEPT},
+        {"", "NOLIST", mchip + "NOLIST", 0, 0, NOTE_KEPT},
+        {"", "\tspace 2", mchip + "SPACE 2", 0, 0, NOTE_KEPT},
+        {"", "\texitm", "\t.EXITMACRO"},
+        {"", "\tsubtitle \"Part two\"", "\t.CHAP Part two"},
+        {"", "\tdw\t1, 0x20", "\t.16\t1, 16'20"},
+        {"", "\tcode", mchip + "CODE", 0, 0, NOTE_RELOCATABLE},
+        {"", "\textern\tfar", mchip + "EXTERN\tFAR", 0, 0, NOTE_RELOCATABLE},
+        {"", "\t#pragma x", mchip + "#PRAGMA X", 0, 0, NOTE_KEPT},
+        // a register spelt like a VASK register name of another address
+        {"", "\tsubwf\tf", mchip + "SUBWF\tF", 0, 0, NOTE_REGISTER_NAME},
+        {"", "\tbsf\tf,3", mchip + "BSF\tF,3", 0, 0, NOTE_REGISTER_NAME},
+        {"", "\tmovwf\tPORTB", "\tMOVE.8\tW,PORTB"},
+        {"", "PORTB\tEQU\t7", "PORTB\t=\t7"},
+        {"", "\tmovwf\tPORTB", mchip + "MOVWF\tPORTB", 0, 0, NOTE_REGISTER_NAME},
+        {"", "STATUS\tEQU\t3", "STATUS\t=\t3"},
+        {"", "\tclrf\tstatus", "\tCLR.8\tSTATUS"},
+        {"", "\tmovwf\tTRISB", mchip + "MOVWF\tTRISB", 0, 0, NOTE_REGISTER_NAME},
+        {"", "\tclrf\toption", mchip + "CLRF\tOPTION", 0, 0, NOTE_REGISTER_NAME},
+    };
+    for (const Case &c : cases) check(c);
+}
+
+// CBLOCK names become assignments of their addresses; more than one name in a
+// line gives lines of their own in front.
+TEST_F(Statements, CblockNamesBecomeAssignments) {
+    options("");
+    const Case cases[] = {
+        {"", "\tcblock 0x0C ; c", "\t; cblock 0x0C ; c"},
+        {"", "\t  first ; c", "\t  first = 16'0C ; c"},
+        {"", "\tpair:2, third", "\tthird = 16'0F"},
+        {"", "\tendc", "\t; endc"},
+        {"", "\tmovf\tfirst,third-16'0E", "\tMOVE.8\tFIRST,FIRST"},
+        {"", "\tcblock", "\t; cblock"},
+        {"", "after", "after = 16'10"},
+        {"", "\tendc", "\t; endc"},
+        {"", "\tcblock\tram", "\t; cblock\tram"},
+        {"", "r1, r2", "r2 = (RAM)+1"},
+        {"", "ENDC", "; ENDC"},
+    };
+    for (const Case &c : cases) check(c);
+    EXPECT_EQ(written(), "\tpair = 16'0D\r\n\tr1 = RAM\r\n");
 }
 
 TEST_F(Statements, ListOptionsBecomeHeaderLines) {

@@ -1,6 +1,5 @@
-;	With radix 16 in force, 0101B is read as binary by C5X_VASK and as
-;	hexadecimal by gpasm.
-; expect-known: binary-suffix-in-radix-16
+;	With radix 16 in force, 0101B is a hexadecimal number, as gpasm reads it;
+;	the round trip keeps it.
 	LIST	R=HEX
 	ORG	0
 	MOVLW	0101B

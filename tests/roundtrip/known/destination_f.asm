@@ -1,6 +1,5 @@
-;	A destination other than 0, 1 or W: C5X_VASK marks it for a check, and the
-;	round trip cannot keep it.
-; expect-known: check-mark
+;	The destinations F, 0x01, 01h and .1 name the register itself; the round
+;	trip keeps them.
 F	EQU	1
 W	EQU	0
 	ORG	0
@@ -8,4 +7,9 @@ W	EQU	0
 	ADDWF	0x0D,F
 	MOVF	0x0E,F
 	INCF	0x0F,W
+	INCF	0x0F,0x01
+	DECF	0x0F,01h
+	RLF	0x0F,.1
+	RRF	0x0F,0x00
+	SWAPF	0x0F,f
 	END

@@ -1,5 +1,4 @@
-;	A label written with a colon in front of a statement.
-; expect-known: label-colon
+;	A label written with a colon in front of a statement keeps its statement.
 	ORG	0
 START:	NOP
 	MOVLW	1

@@ -1,6 +1,4 @@
-;	A macro with parameters: its header gets the check mark, and a call with
-;	arguments becomes a label.
-; expect-known: macro-parameters, macro-call-arguments
+;	A macro with parameters and calls with arguments come back as they were.
 W	EQU	0
 LOADW	MACRO	VALUE
 	MOVLW	VALUE

@@ -1,5 +1,4 @@
-;	A symbol named like a directive is translated as that directive.
-; expect-known: name-is-mnemonic
+;	A symbol named like a directive stays a symbol.
 ZERO	EQU	2
 	ORG	0
 	BTFSS	3,ZERO

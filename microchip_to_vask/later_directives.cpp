@@ -1,0 +1,219 @@
+// Directives of the later Microchip assemblers that VASK can say with words
+// of its own (configuration, processor, radix, CBLOCK names, constants), the
+// ones kept as .MCHIP lines, and the arguments of macro calls.
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "expressions.h"
+#include "mchip_lines.h"
+#include "notes.h"
+#include "operand_forms.h"
+#include "scanner.h"
+#include "values.h"
+
+namespace c5x_vask {
+
+namespace {
+
+// Processors that PROCESSOR may name (after "PIC" or "P" in front).
+struct Processor {
+    const char *name;
+    bool with_71_or_84;  // counts with "/7" or "/8" (otherwise without both)
+    const char *vask;    // the .PROCSET operand
+};
+static const Processor PROCESSORS[] = {
+    // name     with /7 /8  VASK
+    {"16C54", false, "C54"},
+    {"16C55", false, "C55"},
+    {"16C56", false, "C56"},
+    {"16C57", false, "C57"},
+    {"16C71", true, "C71"},
+    {"16C84", true, "C84"},
+};
+static_assert(std::size(PROCESSORS) == 6, "six processors");
+
+struct RadixName {
+    const char *name;
+    int radix;
+};
+static const RadixName RADIX_NAMES[] = {
+    // name          radix
+    {"DEC", 10},  {"DECIMAL", 10},     {"D", 10},
+    {"HEX", 16},  {"HEXADECIMAL", 16}, {"H", 16},
+    {"OCT", 8},   {"OCTAL", 8},        {"O", 8},
+};
+static_assert(std::size(RADIX_NAMES) == 9, "nine radix names");
+
+// The operand from CUR on, translated and put back where it stood.
+void translate_operand(State &S) {
+    const int start = S.CUR;
+    GETOPERAND(S);
+    REPLACE_EXPR(S, S.OPERAND);
+    LINE_REPLACE(S, start, S.CUR - start, S.OPERAND);
+    S.CUR = start + S.OPERAND.length();
+}
+
+// A known value as a VASK number, otherwise the expression itself.
+std::string value_text(const State &S, const std::string &vask) {
+    long value = 0;
+    if (!EVALUATE(S, vask, value) || value < 0) return vask;
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "16'%02lX", static_cast<unsigned long>(value));
+    return digits;
+}
+
+}  // namespace
+
+void CONFIG_OPERAND(State &S, std::string_view) {
+    const int start = S.CUR;
+    GETOPERAND(S);
+    if (SKIP_COMMA(S)) {  // the form with an address in front: no VASK form
+        S.MCHIP_NOTE = NOTE_KEPT;
+        return;
+    }
+    // a name of an include file in small letters (_IntRC_OSC) is no VASK
+    // symbol, which is upper case: the line stays as written
+    if (FOREIGN_SMALL_NAME(S.LINE.copy(start, S.CUR - start), S.NAMES)) {
+        S.MCHIP_NOTE = NOTE_KEPT;
+        S.MCHIP_LETTERS = LETTERS_OWN_NAMES;
+        return;
+    }
+    S.CUR = start;
+    translate_operand(S);
+}
+
+void PROCESSOR_NAME(State &S, std::string_view) {
+    const int start = S.SYM_START;
+    GETOPERAND(S);
+    std::string name = S.OPERAND.str();
+    if (name.compare(0, 3, "PIC") == 0)
+        name.erase(0, 3);
+    else if (name.compare(0, 1, "P") == 0)
+        name.erase(0, 1);
+    const bool c71_or_84 = S.OPT_71 || S.OPT_84;
+    for (const Processor &p : PROCESSORS) {
+        if (name == p.name && p.with_71_or_84 == c71_or_84) {
+            const std::string procset = std::string(".PROCSET ") + p.vask;
+            LINE_REPLACE(S, start, S.CUR - start, procset);
+            S.CUR = start + static_cast<int>(procset.size());
+            return;
+        }
+    }
+    S.MCHIP_NOTE = NOTE_KEPT;  // a processor VASK does not name
+}
+
+void RADIX_NAME(State &S, std::string_view) {
+    REPLACE_WORD(S, S.SYMBOL.length(), ".BASE");
+    const int start = S.CUR;
+    GETOPERAND(S);
+    for (const RadixName &r : RADIX_NAMES) {
+        if (S.OPERAND == r.name) {
+            const std::string base = "10'" + std::to_string(r.radix);
+            LINE_REPLACE(S, start, S.CUR - start, base);
+            S.CUR = start + static_cast<int>(base.size());
+            S.RADIX = r.radix;
+            return;
+        }
+    }
+    S.MCHIP_NOTE = NOTE_KEPT;
+}
+
+void ASSIGN_NAME(State &S, std::string_view x) {
+    const int start = S.SYM_START;
+    GET_SYMBOL(S);
+    const std::string name = S.LINE.copy(S.SYM_START, S.SYM_END - S.SYM_START);
+    const std::string key = S.SYMBOL.str();
+    SKIP_BLANKS(S);
+    if (key.empty() || CUR_CHAR(S) != '=') {  // no value: a declaration only
+        S.MCHIP_NOTE = NOTE_KEPT;
+        return;
+    }
+    ++S.CUR;
+    SKIP_BLANKS(S);
+    GETOPERAND(S);
+    if (SKIP_COMMA(S)) {  // several names in one line
+        S.MCHIP_NOTE = NOTE_KEPT;
+        return;
+    }
+    REPLACE_EXPR(S, S.OPERAND);
+    DEFINE_VALUE(S, key, S.OPERAND.view());
+    const std::string assignment = name + " " + std::string(x) + " " + S.OPERAND.str();
+    LINE_REPLACE(S, start, S.CUR - start, assignment);
+    S.CUR = start + static_cast<int>(assignment.size());
+}
+
+void KEEP_MCHIP(State &S, std::string_view) { S.MCHIP_NOTE = NOTE_KEPT; }
+
+void KEEP_MCHIP_ALONE(State &S, std::string_view x) { KEEP_MCHIP(S, x); }
+
+void RELOCATABLE(State &S, std::string_view) { S.MCHIP_NOTE = NOTE_RELOCATABLE; }
+
+void SYMBOLS_UPCASED(State &S, std::string_view) {
+    int end = STATEMENT_END(S, S.CUR);
+    std::string rest = S.LINE.copy(S.CUR, end - S.CUR);
+    UPCASE_SYMBOLS(rest);
+    LINE_REPLACE(S, S.CUR, end - S.CUR, rest);
+    S.CUR = end;
+}
+
+void CBLOCK_START(State &S, std::string_view) {
+    const int start = S.SYM_START;
+    if (!AT_END(S) && !AT_SEMICOLON(S)) {  // without an address the names go on from the last block
+        GETOPERAND(S);
+        REPLACE_EXPR(S, S.OPERAND);
+        S.CBLOCK_NEXT = value_text(S, S.OPERAND.str());
+    }
+    S.IN_CBLOCK = true;
+    LINE_INSERT(S, start, "; ");
+    SKIP_TO_END(S);
+}
+
+void CBLOCK_END(State &S, std::string_view) {
+    S.IN_CBLOCK = false;
+    LINE_INSERT(S, S.SYM_START, "; ");
+    SKIP_TO_END(S);
+}
+
+void CBLOCK_NAMES(State &S) {
+    // every name but the last goes on a line of its own in front
+    const int start = S.CUR;
+    int end = start;
+    std::string assignment;
+    for (;;) {
+        GET_SYMBOL(S);
+        if (S.SYMBOL.empty()) break;
+        const std::string name = S.LINE.copy(S.SYM_START, S.SYM_END - S.SYM_START);
+        std::string size = "1";
+        end = S.CUR;
+        SKIP_BLANKS(S);
+        if (CUR_CHAR(S) == ':') {
+            ++S.CUR;
+            SKIP_BLANKS(S);
+            GETOPERAND(S);
+            REPLACE_EXPR(S, S.OPERAND);
+            size = S.OPERAND.str();
+            end = S.CUR;
+        } else {
+            S.CUR = end;
+        }
+        const std::string address = S.CBLOCK_NEXT.str();
+        DEFINE_VALUE(S, S.SYMBOL.str(), address);
+        if (!assignment.empty()) S.OUTPUT.writeln(std::string(1, TAB) + assignment);
+        assignment = name + " = " + address;
+        S.CBLOCK_NEXT = value_text(S, "(" + address + ")+" + size);
+        if (!SKIP_COMMA(S)) break;
+    }
+    if (assignment.empty()) return;
+    S.CUR = end;
+    LINE_REPLACE(S, start, end - start, assignment);
+    S.CUR = start + static_cast<int>(assignment.size());
+}
+
+void MACRO_ARGUMENTS(State &S) {
+    if (AT_END(S) || AT_SEMICOLON(S)) return;
+    do translate_operand(S);
+    while (SKIP_COMMA(S));
+}
+
+}  // namespace c5x_vask

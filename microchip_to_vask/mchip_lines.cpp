@@ -1,0 +1,99 @@
+#include "mchip_lines.h"
+
+#include <string>
+
+#include "scanner.h"
+
+namespace c5x_vask {
+
+using platform::upcase;
+
+namespace {
+
+bool is_quote(char c) { return c == '\'' || c == '"'; }
+
+// Behind the quoted part that opens at pos (a text, a character constant, the
+// digits of B'0101'), or behind the end when it is not closed.
+size_t behind_quoted(std::string_view text, size_t pos) {
+    const char q = text[pos];
+    size_t p = pos + 1;
+    while (p < text.size() && text[p] != q) ++p;
+    return p < text.size() ? p + 1 : p;
+}
+
+}  // namespace
+
+int STATEMENT_END(const State &S, int pos) {
+    const std::string_view text = LINE_TEXT(S);
+    size_t p = static_cast<size_t>(pos - 1);
+    while (p < text.size() && text[p] != ';') {
+        if (is_quote(text[p]) && text.find(text[p], p + 1) != std::string_view::npos)
+            p = behind_quoted(text, p);
+        else
+            ++p;
+    }
+    return static_cast<int>(p) + 1;
+}
+
+void UPCASE_SYMBOLS(std::string &text, const std::set<std::string> *only) {
+    size_t p = 0;
+    while (p < text.size()) {
+        const char c = text[p];
+        if (is_quote(c)) {
+            p = behind_quoted(text, p);
+        } else if (c >= '0' && c <= '9') {  // a number keeps its letters
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) ++p;
+        } else if (is_symbol_start(upcase(c))) {
+            const size_t first = p;
+            std::string name;
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) name += upcase(text[p++]);
+            if (!only || only->count(name)) text.replace(first, name.size(), name);
+        } else {
+            ++p;
+        }
+    }
+}
+
+bool FOREIGN_SMALL_NAME(std::string_view text, const std::set<std::string> &names) {
+    size_t p = 0;
+    while (p < text.size()) {
+        const char c = text[p];
+        if (is_quote(c)) {
+            p = behind_quoted(text, p);
+        } else if (c >= '0' && c <= '9') {
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) ++p;
+        } else if (is_symbol_start(upcase(c))) {
+            std::string name;
+            bool small = false;
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) {
+                small = small || (text[p] >= 'a' && text[p] <= 'z');
+                name += upcase(text[p++]);
+            }
+            const bool quoted_number = p < text.size() && is_quote(text[p]);  // h'0ffb'
+            if (small && !quoted_number && names.count(name) == 0) return true;
+        } else {
+            ++p;
+        }
+    }
+    return false;
+}
+
+void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters) {
+    int end = STATEMENT_END(S, start);
+    while (end > start && is_blank(S.LINE.at(end - 1))) --end;  // the blanks before the comment stay
+    std::string text = S.LINE.copy(start, end - start);
+    size_t word = 0;  // the directive word is upper-cased in any case
+    while (word < text.size() && !is_blank(text[word])) ++word;
+    std::string head = text.substr(0, word), operands = text.substr(word);
+    UPCASE_SYMBOLS(head);
+    if (letters != LETTERS_WORD_ONLY) UPCASE_SYMBOLS(operands, letters == LETTERS_OWN_NAMES ? &S.NAMES : nullptr);
+    text = head + operands;
+    std::string written = ".MCHIP";
+    written += TAB;
+    written = (start == 1 ? std::string(1, TAB) : std::string()) + written + text;
+    if (check_it) written += CHECK_COMMENT;
+    LINE_REPLACE(S, start, end - start, written);
+    S.CUR = start + static_cast<int>(written.size());
+}
+
+}  // namespace c5x_vask

@@ -1,0 +1,37 @@
+// A statement that VASK cannot say with the same words goes out as
+// ".MCHIP" and the Microchip text, which VASK_C5X gives back unchanged. The
+// symbols in it are upper-cased as everywhere in the output; file names,
+// quoted texts, character constants and the comment keep their letters.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "state.h"
+
+namespace c5x_vask {
+
+constexpr const char *CHECK_COMMENT = " ; *** check it ***";
+
+// Which letters of a .MCHIP line are upper-cased.
+enum Letters {
+    LETTERS_SYMBOLS = 0,     // every symbol
+    LETTERS_WORD_ONLY,       // the directive word only: a file name follows
+    LETTERS_OWN_NAMES,       // the names the source defines; names of an include file keep theirs
+};
+
+// Position of the end of the statement that goes on at pos: the ";" of the
+// comment or the end-of-line mark (quoted texts are passed over).
+int STATEMENT_END(const State &S, int pos);
+// The statement from start (its first word) to its end becomes a .MCHIP line,
+// its letters as letters says. CUR goes behind it.
+void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters = LETTERS_SYMBOLS);
+// Upper-cases the symbols of text, passing over quoted parts and numbers;
+// with only, just the symbols whose upper-case form it holds.
+void UPCASE_SYMBOLS(std::string &text, const std::set<std::string> *only = nullptr);
+// Whether text uses a name with small letters that is not one of names (a
+// name of an include file, such as _IntRC_OSC).
+bool FOREIGN_SMALL_NAME(std::string_view text, const std::set<std::string> &names);
+
+}  // namespace c5x_vask

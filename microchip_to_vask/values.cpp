@@ -1,0 +1,193 @@
+#include "values.h"
+
+#include <iterator>
+#include <string>
+
+#include "scanner.h"
+
+namespace c5x_vask {
+
+namespace {
+
+// Binary operators, the loosest binding first; the words of one level bind
+// alike and are taken from left to right (as the Microchip assemblers do).
+struct BinaryOperator {
+    const char *word;
+    int level;
+    long (*apply)(long a, long b, bool &ok);
+};
+static const BinaryOperator BINARY_OPERATORS[] = {
+    // word    level  apply
+    {".LOR.", 0, [](long a, long b, bool &) -> long { return a || b; }},
+    {".LAND.", 1, [](long a, long b, bool &) -> long { return a && b; }},
+    {".AND.", 2, [](long a, long b, bool &) { return a & b; }},
+    {".OR.", 3, [](long a, long b, bool &) { return a | b; }},
+    {".XOR.", 4, [](long a, long b, bool &) { return a ^ b; }},
+    {".EQ.", 5, [](long a, long b, bool &) -> long { return a == b; }},
+    {".NE.", 5, [](long a, long b, bool &) -> long { return a != b; }},
+    {".LE.", 5, [](long a, long b, bool &) -> long { return a <= b; }},
+    {".GE.", 5, [](long a, long b, bool &) -> long { return a >= b; }},
+    {".LT.", 5, [](long a, long b, bool &) -> long { return a < b; }},
+    {".GT.", 5, [](long a, long b, bool &) -> long { return a > b; }},
+    {"<", 5, [](long a, long b, bool &) -> long { return a < b; }},
+    {">", 5, [](long a, long b, bool &) -> long { return a > b; }},
+    {".SL.", 6, [](long a, long b, bool &) { return a << (b & 31); }},
+    {".SR.", 6, [](long a, long b, bool &) { return a >> (b & 31); }},
+    {"+", 7, [](long a, long b, bool &) { return a + b; }},
+    {"-", 7, [](long a, long b, bool &) { return a - b; }},
+    {"*", 8, [](long a, long b, bool &) { return a * b; }},
+    {"/", 8, [](long a, long b, bool &ok) { ok = ok && b != 0; return b ? a / b : 0; }},
+    {".DIV.", 8, [](long a, long b, bool &ok) { ok = ok && b != 0; return b ? a / b : 0; }},
+    {".MOD.", 8, [](long a, long b, bool &ok) { ok = ok && b != 0; return b ? a % b : 0; }},
+};
+static_assert(std::size(BINARY_OPERATORS) == 21, "21 binary operators");
+constexpr int LEVELS = 9;
+
+struct UnaryOperator {
+    const char *word;
+    long (*apply)(long a);
+};
+static const UnaryOperator UNARY_OPERATORS[] = {
+    // word    apply
+    {"-", [](long a) { return -a; }},
+    {"+", [](long a) { return a; }},
+    {".NOT.", [](long a) { return ~a; }},
+    {".LNOT.", [](long a) -> long { return !a; }},
+};
+static_assert(std::size(UNARY_OPERATORS) == 4, "four unary operators");
+
+// Names the Microchip assemblers know without a definition in the source.
+struct BuiltinName {
+    const char *name;
+    long value;
+};
+static const BuiltinName BUILTIN_NAMES[] = {
+    // name value
+    {"W", 0},
+    {"F", 1},
+};
+static_assert(std::size(BUILTIN_NAMES) == 2, "two names of the assemblers");
+
+bool builtin_value(std::string_view name, long &value) {
+    for (const BuiltinName &b : BUILTIN_NAMES) {
+        if (name == b.name) {
+            value = b.value;
+            return true;
+        }
+    }
+    return false;
+}
+
+int digit_value(char c) {
+    c = platform::upcase(c);
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 99;
+}
+
+struct Evaluation {
+    const State &S;
+    std::string_view text;
+    size_t pos;
+    bool ok;
+
+    char at(size_t p) const { return p < text.size() ? text[p] : EOL_MARK; }
+    bool starts(std::string_view word) const { return text.substr(pos, word.size()) == word; }
+
+    // Digits of the radix from pos on; false when there is none.
+    bool digits(int radix, long &value) {
+        const size_t first = pos;
+        value = 0;
+        while (digit_value(at(pos)) < radix) value = value * radix + digit_value(at(pos++));
+        return pos > first;
+    }
+
+    bool number(long &value) {
+        // a radix prefix: the digits up to the apostrophe name the radix
+        size_t p = pos;
+        while (digit_value(at(p)) < 10) ++p;
+        if (at(p) == '\'' && p > pos) {
+            const std::string radix(text.substr(pos, p - pos));
+            if (radix == "2" || radix == "8" || radix == "10" || radix == "16") {
+                pos = p + 1;
+                return digits(std::stoi(radix), value);
+            }
+        }
+        return digits(S.RADIX, value);
+    }
+
+    long primary() {
+        long value = 0;
+        const char c = at(pos);
+        if (c == '(') {
+            ++pos;
+            value = expression(0);
+            if (at(pos) != ')') ok = false;
+            ++pos;
+        } else if (c == '"' && at(pos + 2) == '"') {  // "x", and four double quotes for the quote
+            value = static_cast<unsigned char>(at(pos + 1));
+            pos += at(pos + 1) == '"' ? 4 : 3;
+        } else if (digit_value(c) < 10) {
+            if (!number(value)) ok = false;
+        } else if (is_symbol_start(c)) {
+            const size_t first = pos;
+            while (is_symbol_char(at(pos))) ++pos;
+            const std::string_view name = text.substr(first, pos - first);
+            auto known = S.VALUES.find(std::string(name));
+            if (known != S.VALUES.end())
+                value = known->second;
+            else if (!builtin_value(name, value))
+                ok = false;
+        } else {
+            ok = false;
+        }
+        return value;
+    }
+
+    long unary() {
+        for (const UnaryOperator &op : UNARY_OPERATORS) {
+            if (starts(op.word)) {
+                pos += std::string_view(op.word).size();
+                return op.apply(unary());
+            }
+        }
+        return primary();
+    }
+
+    const BinaryOperator *binary_at(int level) const {
+        for (const BinaryOperator &op : BINARY_OPERATORS)
+            if (op.level == level && starts(op.word)) return &op;
+        return nullptr;
+    }
+
+    long expression(int level) {
+        if (level == LEVELS) return unary();
+        long value = expression(level + 1);
+        while (ok) {
+            const BinaryOperator *op = binary_at(level);
+            if (!op) break;
+            pos += std::string_view(op->word).size();
+            value = op->apply(value, expression(level + 1), ok);
+        }
+        return value;
+    }
+};
+
+}  // namespace
+
+bool EVALUATE(const State &S, std::string_view vask, long &value) {
+    Evaluation e{S, vask, 0, !vask.empty()};
+    value = e.expression(0);
+    return e.ok && e.pos == vask.size();
+}
+
+void DEFINE_VALUE(State &S, const std::string &name, std::string_view vask) {
+    S.NAMES.insert(name);
+    long value = 0;
+    if (EVALUATE(S, vask, value))
+        S.VALUES[name] = value;
+    else
+        S.VALUES.erase(name);
+}
+
+}  // namespace c5x_vask
