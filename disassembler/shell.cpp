@@ -29,8 +29,9 @@ static const FatalMessage FATAL_MESSAGES[] = {
     {5, "Error to create ", true},
     {7, "Cannot reset source", false},
     {9, "Empty command line", false},
+    {10, "Intel HEX ", true},  // the line and what is wrong with it follow
 };
-static_assert(sizeof(FATAL_MESSAGES) / sizeof(FATAL_MESSAGES[0]) == 6, "six fatal codes have a message");
+static_assert(sizeof(FATAL_MESSAGES) / sizeof(FATAL_MESSAGES[0]) == 7, "seven fatal codes have a message");
 
 const FatalMessage *fatal_message(int code) {
     for (const FatalMessage &m : FATAL_MESSAGES)
@@ -141,12 +142,14 @@ void CLOSE_FILES() {
     }
 }
 
-void FATAL(int code) {
+void FATAL(int code) { FATAL(code, ""); }
+
+void FATAL(int code, const std::string &detail) {
     con_writeln("");
     const FatalMessage *m = fatal_message(code);
     std::string message = m ? m->text : std::to_string(code);
     if (m && m->file_name) message += S.FILE_NAME.str();
-    con_writeln("FATAL: " + message);
+    con_writeln("FATAL: " + message + detail);
     CLOSE_FILES();
     std::exit(FATAL_STATUS);
 }
@@ -168,9 +171,14 @@ void READ_COMMAND_LINE(const std::vector<std::string> &params) {
     while (is_blank(S.LINE.at(pos))) ++pos;
     int first = pos;
     while (is_name_char(S.LINE.at(pos))) ++pos;
-    S.FILE_NAME = S.LINE.copy(first, pos - first) + ".BIN";
+    // a typed .HEX is kept: the file is read as Intel HEX
+    const char *extension = ".BIN";
+    if (S.LINE.copy(pos, 4) == ".HEX" && !is_name_char(S.LINE.at(pos + 4)) && S.LINE.at(pos + 4) != '.')
+        extension = ".HEX";
+    S.FILE_NAME = S.LINE.copy(first, pos - first) + extension;
     if (!S.image.open_read(S.FILE_NAME.str())) FATAL(4);
     S.image_open = true;
+    LOAD_IMAGE();
 
     std::string output_name;
     if (int at = S.LINE.find("/L")) {
@@ -307,6 +315,7 @@ int RUN_PROGRAM(const std::vector<std::string> &params) {
 
     ASK_QUESTIONS();
     for (const char *help : HELP_LINES) con_writeln(help);
+    PLACE_IMAGE();
     WRITE_HEADER();
     RUN_PASSES();
     CLOSE_FILES();
