@@ -142,16 +142,17 @@ Found FIND_NEXT(Candidates &c, uint32_t cur) {
 }
 
 // Does some area cover an address (start <= address < end)? The starts are
-// the start address and the targets; the end of an area only grows, so a
-// prefix maximum over the starts answers it.
+// the start address, the targets and the entry points; the end of an area
+// only grows, so a prefix maximum over the starts answers it.
 struct Coverage {
     std::vector<uint32_t> starts;
     std::vector<uint32_t> max_end;  // Fenwick tree, 1-based
 
-    void prepare() {
+    void prepare(const std::vector<uint32_t> &more) {
         starts.push_back(S.START_ADDR);
         for (const auto &group : S.tables[0])
             if (group.first >= S.START_ADDR && group.first < S.END_ADDR) starts.push_back(group.first);
+        starts.insert(starts.end(), more.begin(), more.end());
         std::sort(starts.begin(), starts.end());
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
         max_end.assign(starts.size() + 1, 0);
@@ -168,35 +169,160 @@ struct Coverage {
     }
 };
 
+bool in_image(uint32_t address) { return address >= S.START_ADDR && address < S.END_ADDR; }
+
+// Computed jumps: an instruction that writes PCL (register 2) jumps to where
+// W or the bit operation puts it. Bits 15..12 of such a word are 0.
+constexpr int PCL = 2;
+struct PclWrite {
+    uint16_t mask;
+    uint16_t value;
+};
+static const PclWrite PCL_WRITES[] = {
+    {0xFFFF, 0x0022},  // MOVWF PCL
+    {0xFFFF, 0x0062},  // CLRF PCL
+    {0xFF1F, 0x0402},  // BCF PCL,b
+    {0xFF1F, 0x0502},  // BSF PCL,b
+    {0xFFFF, 0x01E2},  // ADDWF PCL,F
+    {0xFFFF, 0x00A2},  // SUBWF PCL,F
+    {0xFFFF, 0x0122},  // IORWF PCL,F
+    {0xFFFF, 0x0162},  // ANDWF PCL,F
+    {0xFFFF, 0x01A2},  // XORWF PCL,F
+    {0xFFFF, 0x02A2},  // INCF PCL,F
+    {0xFFFF, 0x00E2},  // DECF PCL,F
+    {0xFFFF, 0x0262},  // COMF PCL,F
+    {0xFFFF, 0x0322},  // RRF PCL,F
+    {0xFFFF, 0x0362},  // RLF PCL,F
+    {0xFFFF, 0x03A2},  // SWAPF PCL,F
+};
+constexpr int MOVWF_PCL = 0x0022;
+constexpr int ADDWF_PCL_F = 0x01E2;
+constexpr int SUBWF_PCL_F = 0x00A2;
+
+bool writes_pcl(int w) {
+    for (const PclWrite &p : PCL_WRITES)
+        if ((w & p.mask) == p.value) return true;
+    return false;
+}
+bool is_movlw(int w) { return (w & 0xFF00) == 0x0C00; }
+bool is_movf_to_w(int w) { return (w & 0xFFE0) == 0x0200; }
+bool is_movwf(int w) { return (w & 0xFFE0) == 0x0020; }
+bool is_table_entry(int w) { return (w & 0xFF00) == 0x0800 || (w & 0xFE00) == 0x0A00; }  // RETLW, GOTO
+
+// A write to PCL sets bits 7..0 of the program counter and clears bit 8;
+// the page bits are taken to be those of the instruction.
+uint32_t in_page(uint32_t at, uint32_t low) { return (at & ~0x1FFu) | (low & 0xFF); }
+
+// Code that only a computed jump reaches: where a word must be code for the
+// entries to count, and the entries.
+struct JumpSource {
+    uint32_t at;
+    std::vector<uint32_t> entries;
+    bool followed;
+};
+
+// Every computed jump of the image gives the table behind it (the RETLW and
+// GOTO words that follow, up to the next 256-word boundary) and, behind a
+// MOVLW, the one address W makes. A register moved into PCL (MOVF r,W then
+// MOVWF PCL) holds code addresses: each MOVLW k, MOVWF r gives one.
+std::vector<JumpSource> find_jump_sources() {
+    std::vector<JumpSource> sources;
+    std::vector<bool> jump_register(32, false);
+    int w = 0, before = 0;
+    for (uint32_t a = S.START_ADDR + 1; in_image(a) && WORD_AT(a, w); ++a)
+        if (w == MOVWF_PCL && WORD_AT(a - 1, before) && is_movf_to_w(before)) jump_register[before & 31] = true;
+
+    for (uint32_t a = S.START_ADDR; in_image(a) && WORD_AT(a, w); ++a) {
+        bool after_movlw = a != S.START_ADDR && WORD_AT(a - 1, before) && is_movlw(before);
+        uint32_t k = static_cast<uint32_t>(before & 0xFF);
+        if (after_movlw && is_movwf(w) && (w & 31) != PCL && jump_register[w & 31]) {
+            sources.push_back({a - 1, {in_page(a - 1, k)}, false});
+            continue;
+        }
+        if (!writes_pcl(w)) continue;
+        JumpSource source{a, {}, false};
+        if (after_movlw && w == MOVWF_PCL) source.entries.push_back(in_page(a, k));
+        if (after_movlw && w == ADDWF_PCL_F) source.entries.push_back(in_page(a, a + 1 + k));
+        if (after_movlw && w == SUBWF_PCL_F) source.entries.push_back(in_page(a, a + 1 - k));
+        int e_word = 0;
+        for (uint32_t e = a + 1; in_image(e) && WORD_AT(e, e_word) && is_table_entry(e_word); ++e) {
+            source.entries.push_back(e);
+            if (((e + 1) & 0xFF) == 0) break;
+        }
+        if (!source.entries.empty()) sources.push_back(source);
+    }
+    return sources;
+}
+
 }  // namespace
 
 void FIND_PROGRAM_AREAS() {
     con_writeln("");
-    con_writeln("Find Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)");
+    std::vector<JumpSource> tables = find_jump_sources();
+    // the reset vector is the last word of program memory
+    uint32_t reset_vector = PROGRAM_MEMORY_WORDS() - 1;
+    std::vector<EntryPoint> &entries = S.entry_points;
+    if (in_image(reset_vector)) entries.insert(entries.begin(), EntryPoint{reset_vector, 'R'});
+    std::string legend = "Find Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)";
+    if (!entries.empty() || !tables.empty()) legend += " R(eset vector) C(omputed jump table)";
+    con_writeln(legend);
 
     Candidates candidates;
     prepare(candidates);
     Coverage coverage;
-    coverage.prepare();
+    std::vector<uint32_t> entry_addresses;
+    for (const EntryPoint &e : entries) entry_addresses.push_back(e.addr);
+    for (const JumpSource &t : tables) entry_addresses.insert(entry_addresses.end(), t.entries.begin(), t.entries.end());
+    coverage.prepare(entry_addresses);
 
     S.current_address = S.START_ADDR;
     S.areas.clear();
     S.areas.push_back({S.START_ADDR, S.START_ADDR, true});
     S.CUR_AREA = 0;
-    S.depth = 0;
+    S.stack.clear();
 
     auto set_end = [&coverage](uint32_t end) {
         S.areas[S.CUR_AREA].end = end;
         coverage.update(S.areas[S.CUR_AREA]);
     };
-    // going back: false when there is no saved position left, that is done
+    auto start_area = [](uint32_t address) {
+        S.areas.push_back({address, address, true});
+        S.CUR_AREA = S.areas.size() - 1;
+    };
+    // going back: false when there is no saved position left
     auto go_back = [] {
-        if (S.depth == 0) return false;
+        if (S.stack.empty()) return false;
         con_write("b");
-        S.current_address = S.stack[S.depth].addr;
-        S.CUR_AREA = S.stack[S.depth].area;
-        --S.depth;
+        S.current_address = S.stack.back().addr;
+        S.CUR_AREA = S.stack.back().area;
+        S.stack.pop_back();
         return true;
+    };
+    // once everything reachable from the start is followed: the next entry
+    // point no area covers yet (the reset vector, the entries of a table
+    // behind a computed jump that lies in code, a range of the names file);
+    // false when there is none left
+    size_t next_entry = 0;
+    auto next_start = [&] {
+        for (;;) {
+            while (next_entry < entries.size()) {
+                const EntryPoint e = entries[next_entry++];
+                con_write(std::string(1, e.trace));
+                if (in_image(e.addr) && !coverage.covers(e.addr)) {
+                    S.current_address = e.addr;
+                    start_area(e.addr);
+                    return true;
+                }
+            }
+            bool more = false;
+            for (JumpSource &t : tables) {
+                if (t.followed || !coverage.covers(t.at)) continue;
+                t.followed = true;
+                for (uint32_t e : t.entries) entries.push_back({e, 'C'});
+                more = true;
+            }
+            if (!more) return false;
+        }
     };
 
     for (;;) {
@@ -205,27 +331,22 @@ void FIND_PROGRAM_AREAS() {
             con_write("E");
             S.current_address = S.records[found.record].addr;
             set_end(S.current_address);
-            if (!go_back()) break;
+            if (!go_back() && !next_start()) break;
         } else if (found.kind == Found::TARGET) {
             const SymbolRecord &target = S.records[found.record];
             con_write("J");
             S.current_address = target.ref;
             set_end(S.current_address);
-            ++S.depth;
-            if (S.depth > AREA_STACK_SIZE) FATAL(6);
             con_write("s");
-            S.stack[S.depth] = {S.current_address, S.CUR_AREA};
+            S.stack.push_back({S.current_address, S.CUR_AREA});
             S.current_address = target.addr;
-            if (S.current_address >= S.START_ADDR && S.current_address < S.END_ADDR &&
-                !coverage.covers(S.current_address)) {
-                S.areas.push_back({S.current_address, S.current_address, true});
-                S.CUR_AREA = S.areas.size() - 1;
-            } else {
+            if (in_image(S.current_address) && !coverage.covers(S.current_address))
+                start_area(S.current_address);
+            else
                 go_back();  // covered already, or outside the image
-            }
         } else {
             con_write("T");
-            if (!go_back()) break;
+            if (!go_back() && !next_start()) break;
         }
     }
 

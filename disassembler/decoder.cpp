@@ -137,6 +137,13 @@ std::string bit_operand(int w) {
     return reg + ":#" + S.LABEL.str();
 }
 
+// Does the word in front of the statement skip (BTFSC, BTFSS, DECFSZ, INCFSZ)?
+bool behind_skip() {
+    int w = 0;
+    if (S.INSTR_ADDR == S.START_ADDR || !WORD_AT(S.INSTR_ADDR - 1, w)) return false;
+    return (w & 0xFE00) == 0x0600 || (w & 0xFFC0) == 0x02C0 || (w & 0xFFC0) == 0x03C0;
+}
+
 void DATA_WORD() {
     S.MNEMONIC = ".16";
     uint32_t v = static_cast<uint32_t>(CURRENT_WORD());
@@ -267,7 +274,8 @@ void DECODE_INSTR() {
     case Form::JUMP:
         S.MNEMONIC = MNEMONIC_OF(4 * op4);
         S.OPERAND_1 = JUMP_TARGET(true);
-        USE_SYMBOL(S.ADDR, 11, FLAG_END, 0);  // the end marker behind the jump
+        // the end marker behind the jump; a jump behind a skip is conditional
+        if (!behind_skip()) USE_SYMBOL(S.ADDR, 11, FLAG_END, 0);
         break;
     case Form::MOVE_REG:
         S.MNEMONIC = "MOVE";

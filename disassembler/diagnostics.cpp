@@ -39,12 +39,12 @@ const Diagnostic DIAGNOSTICS[] = {
      "the image file (name.BIN) does not exist or cannot be read"},
     {5, FATAL_KIND, "Error to create ", true, FILE_NAME_FILE, "cannot create the output file",
      "the output file (.ASM or .LST) cannot be created: a missing folder, no permission to write"},
-    {6, FATAL_KIND, nullptr, false, IMAGE_FILE, "more than 60 nested jumps and calls in the area detection",
-     "the area detection followed jumps and calls nested more than 60 deep"},
     {7, FATAL_KIND, "Cannot reset source", false, IMAGE_FILE, "cannot read the image again for pass 2",
      "the image file cannot be read from its beginning again"},
     {9, FATAL_KIND, "Empty command line", false, NO_FILE, "no image named",
      "DIS_C5X was started without any parameter"},
+    {10, FATAL_KIND, "Intel HEX ", true, FILE_NAME_FILE, "bad Intel HEX record",
+     "a record of a .HEX image that is not valid Intel HEX: the line and what is wrong follow the message"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
 static_assert(std::size(DIAGNOSTICS) == 7, "seven fatal codes");
@@ -63,20 +63,20 @@ std::string FATAL_CONSOLE_TEXT(int code) {
     return text;
 }
 
-void FATAL(int code) {
+void FATAL(int code) { FATAL(code, ""); }
+
+void FATAL(int code, const std::string &detail) {
     const Diagnostic *d = FIND_DIAGNOSTIC(code);
     platform::con_writeln("");
-    platform::con_writeln("FATAL: " + FATAL_CONSOLE_TEXT(code));
+    platform::con_writeln("FATAL: " + FATAL_CONSOLE_TEXT(code) + detail);
     platform::diagnostic(named_file(d != nullptr ? d->file : IMAGE_FILE), 0, platform::error_kind(code),
-                         d != nullptr ? d->message : std::to_string(code));
+                         (d != nullptr ? d->message : std::to_string(code)) + detail);
     CLOSE_FILES();
     std::exit(FATAL_STATUS);
 }
 
-void REPORT_NOTE_AT(const std::string &file, int line, std::string_view text) {
-    platform::diagnostic(file, line, "note", text);
+void REPORT_NOTE(std::string_view kind, std::string_view text) {
+    platform::diagnostic(named_file(IMAGE_FILE), 0, kind, text);
 }
-
-void REPORT_NOTE(std::string_view text) { REPORT_NOTE_AT(named_file(IMAGE_FILE), 0, text); }
 
 }  // namespace dis

@@ -35,10 +35,9 @@ std::string FATAL_CONSOLE_TEXT(int code);
 // "FATAL: " and the message on the console, FILE: error N: message on
 // standard error, the files closed, exit status 4.
 [[noreturn]] void FATAL(int code);
-// "FILE:LINE: note: text" on standard error (no ":LINE" when line is 0).
-void REPORT_NOTE_AT(const std::string &file, int line, std::string_view text);
-// The same for the image, without a line.
-void REPORT_NOTE(std::string_view text);
+[[noreturn]] void FATAL(int code, const std::string &detail);  // the detail follows the message
+// "IMAGE: KIND: text" on standard error; KIND is "note" or "warning".
+void REPORT_NOTE(std::string_view kind, std::string_view text);
 
 // ---- shell.cpp: command line, dialogue --------------------------------------
 void CLOSE_FILES();
@@ -48,7 +47,26 @@ void READ_HEX_ADDRESS(uint32_t &address);
 void ASK_QUESTIONS();
 int RUN_PROGRAM(const std::vector<std::string> &params);
 
+// ---- notes.cpp ---------------------------------------------------------------
+enum NoteNumber {
+    NOTE_READ_AS_HEX = 1,
+    NOTE_HOLES,
+    NOTE_CONFIG_WORD,
+    NOTE_ID_LOCATIONS,
+    NOTE_BEYOND_MEMORY,
+    NOTE_LONGER_THAN_MEMORY,
+    NOTE_IN_FRONT_OF_START,
+    NOTE_COUNT = NOTE_IN_FRONT_OF_START
+};
+// One console line: "Note: " or "Warning: ", the text of the note and the detail.
+void NOTE(int number, const std::string &detail);
+
 // ---- image_reader.cpp ------------------------------------------------------
+// Reads the opened file into memory; a file read as Intel HEX keeps its words
+// until PLACE_IMAGE lays them out. A faulty Intel HEX file named .HEX is fatal.
+void LOAD_IMAGE();
+// The word at a word address of the image; false outside the image.
+bool WORD_AT(uint32_t addr, int &word);
 void READ_BYTE();
 void READ_WORD();
 void LOOK_AHEAD();
@@ -57,6 +75,15 @@ bool IMAGE_AT_END();
 void START_PASS_READING();
 void START_STATEMENT();
 void REOPEN_IMAGE();
+
+// ---- image_layout.cpp ----------------------------------------------------------
+// The words of program memory of the chosen processor.
+uint32_t PROGRAM_MEMORY_WORDS();
+// After the questions: the words of an Intel HEX file placed from the start
+// address on, the words beyond program memory set aside, notes on the console.
+void PLACE_IMAGE();
+// The header lines of the words set aside: .CONFIG, .IDLOCS, data words.
+void WRITE_BEYOND();
 
 // ---- symbols.cpp -------------------------------------------------------------
 void CREATE_SYMBOL_TABLES();

@@ -26,6 +26,14 @@ void INIT_STATE() {
     S.image_open = false;
     S.output_open = false;
 
+    S.image_bytes.clear();
+    S.image_pos = 0;
+    S.IMAGE_NAME.clear();
+    S.is_hex = false;
+    S.hex_typed = false;
+    S.hex_words.clear();
+    S.beyond.clear();
+
     S.ADDR = 0;
     S.odd_byte = false;
     S.BYTE_VALUE = 0;
@@ -53,8 +61,8 @@ void INIT_STATE() {
     S.areas.clear();
     S.CUR_AREA = 0;
     S.current_address = 0;
-    S.depth = 0;
-    for (auto &entry : S.stack) entry = {0, 0};
+    S.stack.clear();
+    S.entry_points.clear();
 
     S.PASS_2 = true;
     S.LINE_COUNT = 0;

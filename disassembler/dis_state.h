@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "io.h"
@@ -60,7 +62,18 @@ struct AreaRecord {
     bool is_program = false;
 };
 
-constexpr int AREA_STACK_SIZE = 60;
+// A saved position of the area detection: where to come back to, and the area.
+struct SavedPosition {
+    uint32_t addr;
+    size_t area;
+};
+
+// A place where code starts that no jump or call of the image names: the
+// reset vector, the entries of a table behind a computed jump.
+struct EntryPoint {
+    uint32_t addr;
+    char trace;  // the character the area trace shows for it
+};
 
 // ---- image reader ----------------------------------------------------------
 
@@ -73,6 +86,9 @@ struct ReadingState {
     bool odd_byte = false;
     int hi = 0, lo = 0;
 };
+
+// A word of an Intel HEX file, by word address.
+using HexWords = std::map<uint32_t, uint16_t>;
 
 struct DisState {
     // shell
@@ -94,6 +110,15 @@ struct DisState {
     platform::TextFile output;
     bool image_open = false;
     bool output_open = false;
+
+    // image: the bytes the passes read, from the .BIN file or placed from Intel HEX
+    std::vector<uint8_t> image_bytes;
+    uint64_t image_pos = 0;
+    String60 IMAGE_NAME;          // the name of the image file, kept for the notes
+    bool is_hex = false;          // the file was read as Intel HEX
+    bool hex_typed = false;       // the name was typed with .HEX
+    HexWords hex_words;           // the words of an Intel HEX file
+    std::vector<std::pair<uint32_t, uint16_t>> beyond;  // words not disassembled as program, by address
 
     // image reader
     uint32_t ADDR = 0;
@@ -121,8 +146,8 @@ struct DisState {
     std::vector<AreaRecord> areas;  // after the detection: the area list in address order
     size_t CUR_AREA = 0;
     uint32_t current_address = 0;
-    int depth = 0;
-    struct { uint32_t addr; size_t area; } stack[AREA_STACK_SIZE + 1] = {};  // 1 to 60
+    std::vector<SavedPosition> stack;  // positions to come back to, the last one on top
+    std::vector<EntryPoint> entry_points;
 
     // passes
     bool PASS_2 = true;

@@ -1,12 +1,58 @@
 // DIS_C5X image reader: the bytes of the .BIN file, the word address of the
 // reading position, the bytes of the current statement, and one look-ahead.
+// The file is held in memory; an Intel HEX file is placed there as words.
 #include "dis.h"
+#include "hex_reader.h"
 
 namespace dis {
 
+namespace {
+
+bool next_byte(uint8_t &byte) {
+    if (S.image_pos >= S.image_bytes.size()) return false;
+    byte = S.image_bytes[S.image_pos++];
+    return true;
+}
+
+bool name_ends_with_hex(const std::string &name) {
+    if (name.size() < 4) return false;
+    std::string ext = name.substr(name.size() - 4);
+    for (char &c : ext) c = platform::upcase(c);
+    return ext == ".HEX";
+}
+
+}  // namespace
+
+void LOAD_IMAGE() {
+    std::vector<uint8_t> raw;
+    uint8_t byte = 0;
+    while (S.image.read_byte(byte)) raw.push_back(byte);
+    S.image.reset();
+    S.image_pos = 0;
+    S.IMAGE_NAME = S.FILE_NAME;
+    S.hex_typed = name_ends_with_hex(S.FILE_NAME.str());
+    if (S.hex_typed || (!raw.empty() && raw[0] == ':')) {
+        HexResult hex = READ_INTEL_HEX(raw);
+        if (hex.ok) {
+            S.is_hex = true;
+            S.hex_words = std::move(hex.words);
+            return;
+        }
+        if (S.hex_typed) FATAL(10, " line " + std::to_string(hex.line) + ": " + hex.fault);
+    }
+    S.image_bytes = std::move(raw);
+}
+
+bool WORD_AT(uint32_t addr, int &word) {
+    uint64_t index = static_cast<uint32_t>(addr - S.START_ADDR);
+    if (2 * index + 1 >= S.image_bytes.size()) return false;
+    word = S.image_bytes[2 * index] | (S.image_bytes[2 * index + 1] << 8);
+    return true;
+}
+
 void READ_BYTE() {
     uint8_t byte = 0;
-    if (!S.image.read_byte(byte)) {
+    if (!next_byte(byte)) {
         // reading past the end yields a 0 that is neither counted nor stored
         S.BYTE_VALUE = 0;
         return;
@@ -27,7 +73,7 @@ void READ_WORD() {
 
 void LOOK_AHEAD() {
     ReadingState &r = S.remembered;
-    r.position = S.image.position();
+    r.position = S.image_pos;
     r.byte_count = S.BYTE_COUNT;
     r.addr = S.ADDR;
     r.odd_byte = S.odd_byte;
@@ -38,7 +84,7 @@ void LOOK_AHEAD() {
 
 void GO_BACK() {
     const ReadingState &r = S.remembered;
-    S.image.set_position(r.position);  // a failure is ignored; the rest is restored
+    S.image_pos = r.position;
     S.BYTE_COUNT = r.byte_count;
     S.ADDR = r.addr;
     S.odd_byte = r.odd_byte;
@@ -46,7 +92,7 @@ void GO_BACK() {
     S.LO = r.lo;
 }
 
-bool IMAGE_AT_END() { return S.image.eof(); }
+bool IMAGE_AT_END() { return S.image_pos >= S.image_bytes.size(); }
 
 void START_PASS_READING() {
     S.ADDR = S.START_ADDR;
@@ -61,6 +107,7 @@ void START_STATEMENT() {
 
 void REOPEN_IMAGE() {
     if (!S.image.reset()) FATAL(7);
+    S.image_pos = 0;
 }
 
 }  // namespace dis

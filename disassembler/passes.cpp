@@ -34,6 +34,7 @@ void WRITE_HEADER() {
     write_indented("\t.PROC\t" + S.PROC_NAME.str());
     write_indented("\t.PROCSET " + S.PROC_SET.str());
     write_indented("\t.BASE\t10'10");
+    WRITE_BEYOND();
     WRITE_LINE("");
     HEX_OF(S.START_ADDR, -4);
     write_indented("\t.LOC\t16'" + S.HEX.str());

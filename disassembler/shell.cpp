@@ -134,9 +134,14 @@ void READ_COMMAND_LINE(const std::vector<std::string> &params) {
     while (is_blank(S.LINE.at(pos))) ++pos;
     int first = pos;
     while (is_name_char(S.LINE.at(pos))) ++pos;
-    S.FILE_NAME = S.LINE.copy(first, pos - first) + ".BIN";
+    // a typed .HEX is kept: the file is read as Intel HEX
+    const char *extension = ".BIN";
+    if (S.LINE.copy(pos, 4) == ".HEX" && !is_name_char(S.LINE.at(pos + 4)) && S.LINE.at(pos + 4) != '.')
+        extension = ".HEX";
+    S.FILE_NAME = S.LINE.copy(first, pos - first) + extension;
     if (!S.image.open_read(S.FILE_NAME.str())) FATAL(4);
     S.image_open = true;
+    LOAD_IMAGE();
 
     std::string output_name;
     if (int at = S.LINE.find("/L")) {
@@ -273,6 +278,7 @@ int RUN_PROGRAM(const std::vector<std::string> &params) {
 
     ASK_QUESTIONS();
     for (const char *help : HELP_LINES) con_writeln(help);
+    PLACE_IMAGE();
     WRITE_HEADER();
     RUN_PASSES();
     CLOSE_FILES();

@@ -27,9 +27,14 @@ Result detect(const std::vector<int> &words, dis_test::Options options = dis_tes
     testing::internal::CaptureStdout();
     dis::FIND_PROGRAM_AREAS();
     std::string console = testing::internal::GetCapturedStdout();
-    const std::string head = "\nFind Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)\n";
+    // the legend names the new steps only where the image has them
+    const std::string head = "\nFind Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)";
+    const std::string more = " R(eset vector) C(omputed jump table)";
     EXPECT_EQ(console.substr(0, head.size()), head);
-    return {console.substr(head.size()), describe_areas()};
+    size_t end = console.find('\n', 1);
+    std::string legend = console.substr(head.size(), end - head.size());
+    EXPECT_TRUE(legend.empty() || legend == more) << legend;
+    return {console.substr(end + 1), describe_areas()};
 }
 
 TEST(Areas, FoundFromTargetsAndEndMarkers) {
@@ -56,10 +61,10 @@ TEST(Areas, FoundFromTargetsAndEndMarkers) {
          {0x0643, 0x0A01},
          "JsTbE\nMake Program areas contiguous: .\nAdd Data areas: ",
          "P0-2"},
-        {"without macros the GOTO behind a bit test ends the area",
+        {"without macros too, the GOTO behind a bit test is conditional",
          {0x0643, 0x0A03, 0x0FFF, 0x0000},
-         "JsEbE\nMake Program areas contiguous: \nAdd Data areas: D",
-         "P0-2 D2-3 P3-4", false},
+         "JsEbE\nMake Program areas contiguous: .\nAdd Data areas: ",
+         "P0-4", false},
         {"with macros the conditional jump does not",
          {0x0643, 0x0A03, 0x0FFF, 0x0000},
          "JsEbE\nMake Program areas contiguous: .\nAdd Data areas: ",
@@ -86,10 +91,73 @@ TEST(Areas, MergeKeepsTheLargerEndAndFillsGaps) {
     EXPECT_EQ(describe_areas(), "P0-10 D10-12 P12-12 D12-20 P20-30 D30-40");
 }
 
-TEST(Areas, MoreThanSixtyNestedTargetsAreFatal) {
+// Code that only a skip, the reset vector or a computed jump leads to is
+// code; what no path reaches stays data. Images for the PIC16C54: 16'200
+// words, the reset vector is the last one.
+TEST(Areas, CodeFoundBehindSkipsAtTheResetVectorAndBehindComputedJumps) {
+    constexpr int DATA = 0xF00F, ERASED = 0x0FFF;
+    struct Case {
+        const char *what;
+        std::vector<std::pair<int, int>> words;  // address, word; the others are DATA
+        int length;
+        const char *areas;
+    } cases[] = {
+        {"a GOTO behind BTFSS on a port bit is conditional",
+         {{0, 0x0706}, {1, 0x0A05}, {2, 0x0000}, {3, 0x0A03}, {5, 0x0A05}}, 6, "P0-4 D4-5 P5-6"},
+        {"a GOTO behind DECFSZ is conditional",
+         {{0, 0x02E8}, {1, 0x0A00}, {2, 0x0000}, {3, 0x0A03}}, 5, "P0-4 D4-5"},
+        {"a GOTO behind INCFSZ is conditional",
+         {{0, 0x03E8}, {1, 0x0A00}, {2, 0x0A02}}, 4, "P0-3 D3-4"},
+        {"the reset vector is code, and the GOTO there leads on",
+         {{0, 0x0A00}, {0x10, 0x0000}, {0x11, 0x0A11}, {0x1FF, 0x0A10}}, 0x200,
+         "P0-1 D1-16 P16-18 D18-511 P511-512"},
+        {"an image that ends before the reset vector does not start there",
+         {{0, 0x0A00}}, 0x100, "P0-1 D1-256"},
+        {"a RETLW table behind ADDWF PCL,F is code",
+         {{0, 0x01E2}, {1, 0x0801}, {2, 0x0802}, {3, 0x0803}, {4, 0x0A04}}, 7, "P0-5 D5-7"},
+        {"a GOTO table behind ADDWF PCL,F: every entry is code",
+         {{0, 0x01E2}, {1, 0x0A05}, {2, 0x0A06}, {3, 0x0A06}, {5, 0x0A05}, {6, 0x0A06}}, 8,
+         "P0-4 D4-5 P5-7 D7-8"},
+        {"MOVLW 4, MOVWF PCL jumps to 4",
+         {{0, 0x0C04}, {1, 0x0022}, {2, 0x0A02}, {4, 0x0000}, {5, 0x0A05}}, 7, "P0-3 D3-4 P4-6 D6-7"},
+        {"MOVLW 2, ADDWF PCL,F jumps 2 words behind the next one",
+         {{0, 0x0C02}, {1, 0x01E2}, {2, 0x0A02}, {4, 0x0000}, {5, 0x0A05}}, 7, "P0-3 D3-4 P4-6 D6-7"},
+        {"an address moved into a register that MOVF, MOVWF PCL jumps with",
+         {{0, 0x0C06}, {1, 0x0030}, {2, 0x0210}, {3, 0x0022}, {4, 0x0A04}, {6, 0x0A06}}, 8,
+         "P0-5 D5-6 P6-7 D7-8"},
+        {"a computed jump in data makes no code",
+         {{0, 0x0A00}, {2, 0x01E2}, {3, 0x0800}}, 5, "P0-1 D1-5"},
+        {"what no path reaches stays data: behind a GOTO, behind a RETLW table's own end",
+         {{0, 0x0A02}, {1, ERASED}, {2, 0x0A02}, {3, 0x0000}}, 4, "P0-1 D1-2 P2-3 D3-4"},
+    };
+    for (const Case &c : cases) {
+        std::vector<int> words(c.length, DATA);
+        for (const auto &w : c.words) words[w.first] = w.second;
+        dis_test::Options options;
+        options.proc = 54;
+        Result r = detect(words, options);
+        EXPECT_EQ(r.areas, c.areas) << c.what << "\n" << r.console;
+    }
+}
+
+TEST(Areas, TheTraceShowsTheNewSteps) {
+    std::vector<int> words(0x200, 0xF00F);
+    words[0] = 0x0A00;      // GOTO 0
+    words[0x10] = 0x01E2;   // ADDWF PCL,F
+    words[0x11] = 0x0800;   // RETLW 0
+    words[0x1FF] = 0x0A10;  // the reset vector: GOTO 16'10
+    dis_test::Options options;
+    options.proc = 54;
+    Result r = detect(words, options);
+    EXPECT_EQ(r.console, "JsEbERJsEbEC\nMake Program areas contiguous: ..\nAdd Data areas: D");
+    EXPECT_EQ(r.areas, "P0-1 D1-16 P16-512");
+}
+
+TEST(Areas, NestingHasNoLimit) {
     std::vector<int> words;
-    for (int i = 1; i <= 62; ++i) words.push_back(0x0900 + i);  // CALL to the next word
-    EXPECT_EXIT(detect(words), testing::ExitedWithCode(dis::FATAL_STATUS), "");
+    for (int i = 1; i <= 200; ++i) words.push_back(0x0900 + i);  // CALL to the next word
+    Result r = detect(words);
+    EXPECT_EQ(r.areas, "P0-200");
 }
 
 }  // namespace

@@ -14,7 +14,6 @@ TEST(FatalTable, ConsoleTextsAndMessages) {
     S.FILE_NAME = "PROG.BIN";
     EXPECT_EQ("Cannot open PROG.BIN", FATAL_CONSOLE_TEXT(4));
     EXPECT_EQ("Empty command line", FATAL_CONSOLE_TEXT(9));
-    EXPECT_EQ("6", FATAL_CONSOLE_TEXT(6));    // no console text: the code itself
     EXPECT_EQ("99", FATAL_CONSOLE_TEXT(99));  // nor for a code without an entry
     for (int i = 1; i < DIAGNOSTIC_COUNT; ++i) EXPECT_LT(DIAGNOSTICS[i - 1].code, DIAGNOSTICS[i].code);
 }

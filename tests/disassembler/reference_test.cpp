@@ -47,8 +47,8 @@ struct Area {
     bool program;
 };
 
-// The area detection as the walks over the lists do it; false when it
-// nests too deep.
+// The area detection as the walks over the lists do it (images without a
+// reset vector or a computed jump).
 bool reference_areas(std::vector<SymbolRecord> table, std::string &trace, std::vector<Area> &areas) {
     const uint32_t start = S.START_ADDR, end_addr = S.END_ADDR;
     auto find_next = [&table](uint32_t cur) -> int {
@@ -110,7 +110,6 @@ bool reference_areas(std::vector<SymbolRecord> table, std::string &trace, std::v
             trace += 'J';
             cur = table[found].ref;
             current_area->end = cur;
-            if (stack.size() == 60) return false;
             trace += 's';
             stack.push_back({cur, current_area});
             cur = table[found].addr;
@@ -193,7 +192,7 @@ TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
 
         std::string trace;
         std::vector<Area> areas;
-        if (!reference_areas(list, trace, areas)) continue;  // too deep: fatal in both
+        ASSERT_TRUE(reference_areas(list, trace, areas));
         testing::internal::CaptureStdout();
         dis::FIND_PROGRAM_AREAS();
         std::string console = testing::internal::GetCapturedStdout();
@@ -207,7 +206,7 @@ TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
         }
         ++compared;
     }
-    EXPECT_GT(compared, 300);
+    EXPECT_EQ(compared, 400);
 }
 
 // The label lines of pass 2 come from a cursor that only moves forward

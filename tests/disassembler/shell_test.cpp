@@ -48,6 +48,9 @@ protected:
         ASSERT_EQ(chdir(folder.c_str()), 0);
         std::FILE *f = std::fopen("PROG.BIN", "wb");
         std::fclose(f);
+        f = std::fopen("prog.hex", "wb");
+        std::fputs(":00000001FF\r\n", f);
+        std::fclose(f);
     }
     void TearDown() override {
         ASSERT_EQ(chdir(testing::TempDir().c_str()), 0);
@@ -77,11 +80,33 @@ TEST_F(CommandLine, OutputNameAndKind) {
         {{"PROG", "PRN:/L"}, "PRN:", true},
         {{"PROG/D/L"}, "PROG.LST", true},
         {{"PROG/O/L"}, "PROG.LST", true},
+        {{"prog.hex"}, "PROG.ASM", false},
     };
     for (const Case &c : cases) {
         read(c.params);
         EXPECT_EQ(S.FILE_NAME, c.output) << c.params[0];
         EXPECT_EQ(S.OPT_LISTING, c.listing) << c.params[0];
+    }
+}
+
+TEST_F(CommandLine, ATypedHexExtensionIsKept) {
+    struct Case {
+        const char *param;
+        const char *image;
+        bool hex;
+    } cases[] = {
+        {"prog.hex", "PROG.HEX", true},
+        {"PROG.HEX/L", "PROG.HEX", true},
+        {"prog.Hex", "PROG.HEX", true},
+        {"prog", "PROG.BIN", false},
+        {"prog.xyz", "PROG.BIN", false},
+        {"prog.hexa", "PROG.BIN", false},
+        {"prog.hex.bin", "PROG.BIN", false},
+    };
+    for (const Case &c : cases) {
+        read({c.param});
+        EXPECT_EQ(S.IMAGE_NAME, c.image) << c.param;
+        EXPECT_EQ(S.is_hex, c.hex) << c.param;
     }
 }
 

@@ -68,7 +68,8 @@ struct Options {
 inline void start_image(const std::vector<int> &words, Options o = Options()) {
     dis::INIT_STATE();
     std::string path = write_image(words);
-    ASSERT_TRUE(dis::S.image.open_read(path));  // the whole file is read at once
+    ASSERT_TRUE(dis::S.image.open_read(path));
+    dis::LOAD_IMAGE();  // the whole file is read at once
     std::remove(path.c_str());
     dis::S.image_open = true;
     dis::S.PROC_NUMBER = o.proc;

@@ -75,4 +75,4 @@ V_10:
 	.LOC	16'101
 A_0101:
 	.END
-Lines/Symbols: 37/15
+Lines/Symbols: 37/14

@@ -1,0 +1,180 @@
+// DIS_C5X image layout: which words of the image are program memory of the
+// chosen processor, and what becomes of the others. The words of an Intel
+// HEX file are placed from the start address to the last word of program
+// memory it gives, holes filled with the erased value; the configuration
+// word, the ID locations and any other word outside are not disassembled but
+// written in the header, so that they come back as the same words.
+#include <algorithm>
+
+#include "dis.h"
+
+namespace dis {
+
+namespace {
+
+constexpr uint32_t CONFIG_ADDRESS = 0xFFF;
+constexpr int ID_LOCATIONS = 4;
+constexpr int ERASED_WORD = 0x0FFF;
+
+// processor, words of program memory (the reset vector is the last one)
+struct Memory {
+    int proc;
+    uint32_t words;
+};
+static const Memory MEMORIES[] = {
+    {54, 0x200},
+    {55, 0x200},
+    {56, 0x400},
+    {57, 0x800},
+};
+
+std::string hex_text(uint32_t value) {
+    HEX_OF(value, -4);
+    return "16'" + S.HEX.str();
+}
+
+void write_indented(const std::string &text) { WRITE_LINE(S.INDENT.str() + text); }
+
+// The ID locations as one .IDLOCS value: four words of one digit each.
+bool idlocs_value(uint32_t &value) {
+    uint32_t first = PROGRAM_MEMORY_WORDS();
+    value = 0;
+    for (int i = 0; i < ID_LOCATIONS; ++i) {
+        auto it = std::find_if(S.beyond.begin(), S.beyond.end(),
+                               [first, i](const std::pair<uint32_t, uint16_t> &w) { return w.first == first + i; });
+        if (it == S.beyond.end() || it->second > 0xF) return false;
+        value = value * 16 + it->second;
+    }
+    return true;
+}
+
+std::string words_text(uint32_t from, uint32_t to) {
+    return hex_text(from) + (to != from ? " to " + hex_text(to) : "");
+}
+
+}  // namespace
+
+uint32_t PROGRAM_MEMORY_WORDS() {
+    for (const Memory &m : MEMORIES)
+        if (m.proc == S.PROC_NUMBER) return m.words;
+    return 0x800;
+}
+
+void PLACE_IMAGE() {
+    const uint32_t size = PROGRAM_MEMORY_WORDS();
+    const std::string processor = "the PIC16C" + std::to_string(S.PROC_NUMBER) + " has " + hex_text(size) + " words";
+    S.beyond.clear();
+    if (!S.is_hex) {
+        uint64_t words = S.image_bytes.size() / 2;
+        if (words > 0 && S.START_ADDR + words > size)
+            NOTE(NOTE_LONGER_THAN_MEMORY,
+                 words_text(S.START_ADDR, static_cast<uint32_t>(S.START_ADDR + words - 1)) + ", " + processor);
+        return;
+    }
+    if (!S.hex_typed) NOTE(NOTE_READ_AS_HEX, S.IMAGE_NAME.str());
+
+    // the program part: from the start address to the last word given below the memory end
+    bool any = false;
+    uint32_t last = 0;
+    for (const auto &w : S.hex_words) {
+        if (w.first >= S.START_ADDR && w.first < size) {
+            any = true;
+            last = w.first;
+        } else {
+            S.beyond.push_back(w);
+        }
+    }
+    S.image_bytes.clear();
+    long holes = 0;
+    if (any) {
+        for (uint32_t a = S.START_ADDR; a <= last; ++a) {
+            auto it = S.hex_words.find(a);
+            int word = ERASED_WORD;
+            if (it == S.hex_words.end())
+                ++holes;
+            else
+                word = it->second;
+            S.image_bytes.push_back(static_cast<uint8_t>(word & 0xFF));
+            S.image_bytes.push_back(static_cast<uint8_t>(word >> 8));
+        }
+    }
+    S.image_pos = 0;
+    if (holes > 0) NOTE(NOTE_HOLES, std::to_string(holes) + " words");
+
+    // the words outside, each named
+    uint32_t idlocs = 0;
+    bool as_idlocs = idlocs_value(idlocs);
+    uint32_t run_start = 0, run_end = 0;
+    bool in_run = false;
+    int run_note = 0;
+    auto close_run = [&] {
+        if (in_run) NOTE(run_note, words_text(run_start, run_end));
+        in_run = false;
+    };
+    bool longer = false;
+    bool ids_named = false;
+    for (const auto &w : S.beyond) {
+        uint32_t a = w.first;
+        if (a == CONFIG_ADDRESS) {
+            close_run();
+            NOTE(NOTE_CONFIG_WORD, hex_text(a) + ": " + hex_text(w.second) + ", written as .CONFIG");
+            continue;
+        }
+        if (a >= size && a < size + ID_LOCATIONS) {
+            close_run();
+            if (!ids_named)
+                NOTE(NOTE_ID_LOCATIONS, words_text(size, size + ID_LOCATIONS - 1) +
+                                            (as_idlocs ? ": written as .IDLOCS " + hex_text(idlocs)
+                                                       : ": written as data (not four words of one digit each)"));
+            ids_named = true;
+            continue;
+        }
+        int note = a < S.START_ADDR ? NOTE_IN_FRONT_OF_START : NOTE_BEYOND_MEMORY;
+        if (note == NOTE_BEYOND_MEMORY) longer = true;
+        if (in_run && note == run_note && a == run_end + 1) {
+            run_end = a;
+            continue;
+        }
+        close_run();
+        in_run = true;
+        run_start = run_end = a;
+        run_note = note;
+    }
+    close_run();
+    if (longer) NOTE(NOTE_LONGER_THAN_MEMORY, processor);
+}
+
+void WRITE_BEYOND() {
+    uint32_t idlocs = 0;
+    bool as_idlocs = idlocs_value(idlocs);
+    const uint32_t size = PROGRAM_MEMORY_WORDS();
+    for (const auto &w : S.beyond)
+        if (w.first == CONFIG_ADDRESS) write_indented("\t.CONFIG\t" + hex_text(w.second));
+    if (as_idlocs) write_indented("\t.IDLOCS\t" + hex_text(idlocs));
+
+    // every other word as data, three to a line, each run behind its .LOC
+    bool open = false;
+    uint32_t next = 0;
+    int on_line = 0;
+    std::string line;
+    auto flush = [&] {
+        if (on_line > 0) write_indented(line);
+        on_line = 0;
+    };
+    for (const auto &w : S.beyond) {
+        uint32_t a = w.first;
+        if (a == CONFIG_ADDRESS || (as_idlocs && a >= size && a < size + ID_LOCATIONS)) continue;
+        if (!open || a != next) {
+            flush();
+            write_indented("\t.LOC\t" + hex_text(a));
+            open = true;
+        }
+        if (on_line == 3) flush();
+        line = on_line == 0 ? "\t.16\t\t" + hex_text(w.second) : line + "," + hex_text(w.second);
+        ++on_line;
+        next = a + 1;
+    }
+    flush();
+}
+
+}  // namespace dis
