@@ -35,6 +35,10 @@ std::string FATAL_CONSOLE_TEXT(int code);
 // "FATAL: " and the message on the console, FILE: error N: message on
 // standard error, the files closed, exit status 4.
 [[noreturn]] void FATAL(int code);
+// A fatal error found at a line of a text file the run reads: "FATAL: " and
+// the text on the console, FILE:LINE: error N: text on standard error (no
+// ":LINE" when line is 0), the files closed, exit status 4.
+[[noreturn]] void FATAL_IN_FILE(int code, const std::string &file, int line, const std::string &text);
 // "FILE:LINE: note: text" on standard error (no ":LINE" when line is 0).
 void REPORT_NOTE_AT(const std::string &file, int line, std::string_view text);
 // The same for the image, without a line.
