@@ -14,17 +14,21 @@ namespace {
 const char *const PROGRAM_NAME = "DIS_C5X";
 
 // The file a diagnostic names: the image as found on the disk, or the name
-// as the program built it while no file stands behind it yet.
+// as the program built it while no file stands behind it yet; the program's
+// own name when there is neither.
 std::string named_file(DiagnosticFile which) {
+    std::string name;
     switch (which) {
     case IMAGE_FILE:
-        return S.image.path().empty() ? S.FILE_NAME.str() : S.image.path();
+        name = S.image.path().empty() ? S.FILE_NAME.str() : S.image.path();
+        break;
     case FILE_NAME_FILE:
-        return S.FILE_NAME.str();
+        name = S.FILE_NAME.str();
+        break;
     case NO_FILE:
         break;
     }
-    return PROGRAM_NAME;
+    return name.empty() ? PROGRAM_NAME : name;
 }
 
 }  // namespace
@@ -75,8 +79,18 @@ void FATAL(int code, const std::string &detail) {
     std::exit(FATAL_STATUS);
 }
 
-void REPORT_NOTE(std::string_view kind, std::string_view text) {
-    platform::diagnostic(named_file(IMAGE_FILE), 0, kind, text);
+void FATAL_IN_FILE(int code, const std::string &file, int line, const std::string &text) {
+    platform::con_writeln("");
+    platform::con_writeln("FATAL: " + text);
+    platform::diagnostic(file, line, platform::error_kind(code), text);
+    CLOSE_FILES();
+    std::exit(FATAL_STATUS);
 }
+
+void REPORT_NOTE_AT(const std::string &file, int line, std::string_view text, std::string_view kind) {
+    platform::diagnostic(file, line, kind, text);
+}
+
+void REPORT_NOTE(std::string_view text, std::string_view kind) { REPORT_NOTE_AT(named_file(IMAGE_FILE), 0, text, kind); }
 
 }  // namespace dis

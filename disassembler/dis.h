@@ -36,8 +36,15 @@ std::string FATAL_CONSOLE_TEXT(int code);
 // standard error, the files closed, exit status 4.
 [[noreturn]] void FATAL(int code);
 [[noreturn]] void FATAL(int code, const std::string &detail);  // the detail follows the message
-// "IMAGE: KIND: text" on standard error; KIND is "note" or "warning".
-void REPORT_NOTE(std::string_view kind, std::string_view text);
+// A fatal error found at a line of a text file the run reads: "FATAL: " and
+// the text on the console, FILE:LINE: error N: text on standard error (no
+// ":LINE" when line is 0), the files closed, exit status 4.
+[[noreturn]] void FATAL_IN_FILE(int code, const std::string &file, int line, const std::string &text);
+// "FILE:LINE: KIND: text" on standard error (no ":LINE" when line is 0);
+// KIND is "note" or "warning".
+void REPORT_NOTE_AT(const std::string &file, int line, std::string_view text, std::string_view kind = "note");
+// The same for the image, without a line.
+void REPORT_NOTE(std::string_view text, std::string_view kind = "note");
 
 // ---- shell.cpp: command line, dialogue --------------------------------------
 void CLOSE_FILES();

@@ -30,7 +30,7 @@ void NOTE(int number, const std::string &detail) {
     for (const Note &n : NOTES) {
         if (n.number != number) continue;
         platform::con_writeln(std::string(n.warning ? "Warning: " : "Note: ") + n.text + detail);
-        REPORT_NOTE(n.warning ? "warning" : "note", std::string(n.text) + detail);
+        REPORT_NOTE(std::string(n.text) + detail, n.warning ? "warning" : "note");
         return;
     }
 }

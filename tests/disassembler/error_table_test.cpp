@@ -31,3 +31,38 @@ TEST(FatalTable, ReadmeTableAgreesWithTheCode) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace dis;
+
+TEST(FatalTableDeathTest, FatalInAFileNamesItsLine) {
+    EXPECT_EXIT(
+        {
+            INIT_STATE();
+            FATAL_IN_FILE(10, "prog.hex", 12, "bad checksum");
+        },
+        testing::ExitedWithCode(FATAL_STATUS), "^prog\\.hex:12: error 10: bad checksum\n$");
+}
+
+TEST(FatalTableDeathTest, FatalNamesTheImageAsBuiltWhenItCannotBeOpened) {
+    EXPECT_EXIT(
+        {
+            INIT_STATE();
+            S.FILE_NAME = "NOWHERE/PROG.BIN";
+            FATAL(4);
+        },
+        testing::ExitedWithCode(FATAL_STATUS), "^NOWHERE/PROG\\.BIN: error 4: cannot open the image\n$");
+}
+
+TEST(FatalTable, NotesNameTheFileAndLine) {
+    INIT_STATE();
+    S.image = platform::BinaryFile();  // no image opened yet
+    testing::internal::CaptureStderr();
+    REPORT_NOTE_AT("prog.nam", 3, "name used twice");
+    REPORT_NOTE("no line here");
+    EXPECT_EQ("prog.nam:3: note: name used twice\nDIS_C5X: note: no line here\n",
+              testing::internal::GetCapturedStderr());
+}
+
+}  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "diagnostics.h"
+#include "notes.h"
 #include "readme_table.h"
 #include "scanner.h"
 
@@ -23,6 +28,31 @@ TEST(ErrorTable, ReadmeTableAgreesWithTheCode) {
         const Diagnostic &d = DIAGNOSTICS[i];
         EXPECT_EQ((readme::Row{std::to_string(d.number), d.message, d.cause}), rows[i]);
     }
+}
+
+TEST(ErrorTable, ErrorsAndNotesNameTheInputAndItsLine) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("c5x_note_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "prog.asm") << "\tNOP\n\tBCF\t3\n";
+    State S;
+    INIT_STATE(S);
+    ASSERT_TRUE(S.INPUT.open_read((dir / "PROG.ASM").string()));
+    LOAD_LINE(S, S.INPUT.read_line());
+    LOAD_LINE(S, S.INPUT.read_line());
+    S.SOURCE_LINES = 2;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    S.CUR = 6;
+    REPORT_ERROR(S, ERR_COMMA_EXPECTED);
+    REPORT_NOTE(S, NOTE_KEPT);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("\tBCF\t3\n\t   \t^ 42\nLine 2: note 1: no VASK form: kept as a .MCHIP line\n",
+              testing::internal::GetCapturedStdout());  // the console keeps the number
+    const std::string file = (dir / "prog.asm").string();
+    EXPECT_EQ(file + ":2: error 42: comma expected\n" + file + ":2: note: no VASK form: kept as a .MCHIP line\n", err);
+    S.INPUT.close();
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "readme_table.h"
+#include "test_support.h"
 #include "vask.h"
 
 namespace {
@@ -32,6 +35,30 @@ TEST(ErrorTable, ReadmeTableAgreesWithTheCode) {
         const Diagnostic &d = DIAGNOSTICS[i];
         EXPECT_EQ((readme::Row{std::to_string(d.number), d.message, d.cause}), rows[i]);
     }
+}
+
+// A note names the file being read and its line: the insert file, counted
+// on its own, while one is open.
+TEST(ErrorTable, NoteNamesTheSourceOrTheInsertFileAndItsLine) {
+    const std::string dir = vask_test::scratch_folder();
+    std::ofstream(dir + "/main.asm") << "\tNOP\n\tNOP\n";
+    std::ofstream(dir + "/part.asm") << "\tNOP\n";
+    INIT_STATE();
+    ASSERT_TRUE(ST.SOURCE_FILE.open_read(dir + "/MAIN.ASM"));
+    ST.SOURCE_FILE.read_line();
+    ST.SOURCE_FILE.read_line();
+    testing::internal::CaptureStderr();
+    REPORT_NOTE("first");
+    ASSERT_TRUE(ST.INSERT_FILE.open_read(dir + "/PART.ASM"));
+    ST.INSERT_OPEN = true;
+    ST.INSERT_FILE.read_line();
+    REPORT_NOTE("second");
+    EXPECT_EQ(dir + "/main.asm:2: note: first\n" + dir + "/part.asm:1: note: second\n",
+              testing::internal::GetCapturedStderr());
+    ST.INSERT_OPEN = false;
+    ST.INSERT_FILE.close();
+    ST.SOURCE_FILE.close();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
