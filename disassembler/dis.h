@@ -4,15 +4,43 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dis_state.h"
 
 namespace dis {
 
-// ---- shell.cpp: command line, dialogue, fatal errors -----------------------
+// ---- diagnostics.cpp: fatal errors and notes ---------------------------------
 constexpr int FATAL_STATUS = 4;  // a run ended by FATAL fails
+enum DiagnosticKind { FATAL_KIND, NOTE_KIND };
+// The file a standard-error line names: the image, the file in FILE_NAME
+// (the name as built, for a file that cannot be opened or created), or none
+// (the program's name stands there).
+enum DiagnosticFile { IMAGE_FILE, FILE_NAME_FILE, NO_FILE };
+struct Diagnostic {
+    int code;
+    DiagnosticKind kind;
+    const char *console;  // behind "FATAL: "; nullptr: the code in decimal
+    bool with_file_name;  // FILE_NAME follows the console text
+    DiagnosticFile file;
+    const char *message;  // on standard error
+    const char *cause;
+};
+extern const Diagnostic DIAGNOSTICS[];
+extern const int DIAGNOSTIC_COUNT;
+const Diagnostic *FIND_DIAGNOSTIC(int code);
+// What the console shows behind "FATAL: ".
+std::string FATAL_CONSOLE_TEXT(int code);
+// "FATAL: " and the message on the console, FILE: error N: message on
+// standard error, the files closed, exit status 4.
 [[noreturn]] void FATAL(int code);
+// "FILE:LINE: note: text" on standard error (no ":LINE" when line is 0).
+void REPORT_NOTE_AT(const std::string &file, int line, std::string_view text);
+// The same for the image, without a line.
+void REPORT_NOTE(std::string_view text);
+
+// ---- shell.cpp: command line, dialogue --------------------------------------
 void CLOSE_FILES();
 void READ_COMMAND_LINE(const std::vector<std::string> &params);
 void ASK_ANSWER();

@@ -1,5 +1,4 @@
-// DIS_C5X shell: the command line, the six questions, the fatal errors and
-// the order of a run.
+// DIS_C5X shell: the command line, the six questions and the order of a run.
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,29 +13,6 @@ using platform::con_writeln;
 namespace {
 
 const char *const BANNER = "PIC16C54/55/56/57 VASK DISASSEMBLER   1.0   24-XII-1993";
-
-// Fatal messages: code, text behind "FATAL: ", whether FILE_NAME follows.
-// A code without a message is written as its number.
-struct FatalMessage {
-    int code;
-    const char *text;
-    bool file_name;
-};
-static const FatalMessage FATAL_MESSAGES[] = {
-    {1, "Unknown symbol table", false},
-    {2, "Area tree truncated", false},
-    {4, "Cannot open ", true},
-    {5, "Error to create ", true},
-    {7, "Cannot reset source", false},
-    {9, "Empty command line", false},
-};
-static_assert(sizeof(FATAL_MESSAGES) / sizeof(FATAL_MESSAGES[0]) == 6, "six fatal codes have a message");
-
-const FatalMessage *fatal_message(int code) {
-    for (const FatalMessage &m : FATAL_MESSAGES)
-        if (m.code == code) return &m;
-    return nullptr;
-}
 
 // The help lines written after the questions.
 static const char *const HELP_LINES[] = {
@@ -139,16 +115,6 @@ void CLOSE_FILES() {
         S.output_open = false;
         if (!S.output.close()) con_writeln("Error: O");
     }
-}
-
-void FATAL(int code) {
-    con_writeln("");
-    const FatalMessage *m = fatal_message(code);
-    std::string message = m ? m->text : std::to_string(code);
-    if (m && m->file_name) message += S.FILE_NAME.str();
-    con_writeln("FATAL: " + message);
-    CLOSE_FILES();
-    std::exit(FATAL_STATUS);
 }
 
 void READ_COMMAND_LINE(const std::vector<std::string> &params) {

@@ -7,7 +7,7 @@
 
 #include "expressions.h"
 #include "mchip_lines.h"
-#include "notes.h"
+#include "diagnostics.h"
 #include "operand_forms.h"
 #include "scanner.h"
 #include "values.h"

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "diagnostics.h"
 #include "shell.h"
 
 namespace c5x_vask {
@@ -231,6 +232,7 @@ void REPORT_ERROR(State &S, int number) {
     END_PROGRESS_ROW(S);
     platform::con_writeln(S.ERR_LINE);
     platform::con_writeln(CARET_LINE(S.ERR_LINE, S.CUR, number));
+    ERROR_LINE_TO_STDERR(S, number);
 }
 
 }  // namespace c5x_vask

@@ -10,7 +10,8 @@
 
 namespace c5x_vask {
 
-// Error numbers of this program (only the number is shown).
+// Error numbers of this program (only the number is shown on the console;
+// diagnostics.cpp holds their messages).
 constexpr int ERR_COMMA_EXPECTED = 42;
 constexpr int ERR_END_EXPECTED = 46;
 

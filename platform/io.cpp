@@ -162,15 +162,19 @@ bool TextFile::open_read(const std::string &name) {
     writing_ = false;
     ended_ = false;
     name_ = name;
+    path_ = path;
+    lines_read_ = 0;
     return file_ != nullptr;
 }
 
 bool TextFile::create(const std::string &name) {
     close();
-    file_ = std::fopen(resolve_create(name).c_str(), "wb");
+    path_ = resolve_create(name);
+    file_ = std::fopen(path_.c_str(), "wb");
     writing_ = true;
     ended_ = false;
     name_ = name;
+    lines_read_ = 0;
     if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
     return file_ != nullptr;
 }
@@ -197,6 +201,7 @@ bool TextFile::eof() {
 std::string TextFile::read_line(int cap) {
     std::string line;
     if (eof()) return line;
+    ++lines_read_;
     for (;;) {
         int c = get();
         if (c == EOF || c == '\n') break;
@@ -254,6 +259,7 @@ bool BinaryFile::open_read(const std::string &name) {
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) io_failure("cannot read " + name);
+    path_ = path;
     open_ = true;
     pos_ = 0;
     return true;

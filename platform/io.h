@@ -74,6 +74,12 @@ public:
     // Closes the file; false when closing failed. A closed file may be closed again.
     bool close();
 
+    // The path of the file last opened or created, as found on the disk (the
+    // folders as given, each letter case as it stands there), and the number
+    // of lines read from it so far: the number of the last line read.
+    const std::string &path() const { return path_; }
+    int lines_read() const { return lines_read_; }
+
 private:
     int peek();
     int get();
@@ -82,6 +88,8 @@ private:
     bool writing_ = false;
     bool ended_ = false;  // character 26 seen
     std::string name_;
+    std::string path_;
+    int lines_read_ = 0;
 };
 
 // ---- binary files --------------------------------------------------------
@@ -99,9 +107,12 @@ public:
     bool reset();                     // back to the beginning; false when not open
     uint64_t size() const { return bytes_.size(); }
     bool close();
+    // The path of the file last opened, as found on the disk.
+    const std::string &path() const { return path_; }
 
 private:
     std::vector<uint8_t> bytes_;
+    std::string path_;
     uint64_t pos_ = 0;
     bool open_ = false;
 };

@@ -1,38 +1,15 @@
 // Error reporting: the faulty line and a caret under the error position, on
-// the console and as two comment lines for the output file.
+// the console and as two comment lines for the output file, and one line
+// FILE:LINE: error N: message on standard error.
 #include <cstdlib>
 #include <string>
 
+#include "diagnostic.h"
 #include "vask.h"
 
 namespace vask {
 
 namespace {
-
-// Error table: number, message. Numbers above 100 are fatal.
-struct ErrorEntry {
-    int number;
-    const char *message;
-};
-
-const ErrorEntry ERROR_TABLE[] = {
-    {2, "missing second \""},
-    {5, "number overflow"},
-    {6, "illegal symbol in expression"},
-    {13, "unknown pseudo"},
-    {14, "IF/ELSE/ENDIF error"},
-    {15, "LIST/ENDLIST error"},
-    {22, "argument of pseudo incorrect"},
-    {40, "error in instruction"},
-    {41, "illegal operands"},
-    {42, "comma expected"},
-    {45, "separator expected"},
-    {46, "end of line expected"},
-    {70, "too many local symbols"},
-    {104, "cannot open source"},
-    {115, "too many nested .INS"},
-};
-static_assert(sizeof(ERROR_TABLE) / sizeof(ERROR_TABLE[0]) == 15, "fifteen error messages");
 
 constexpr int FIRST_FATAL = 101;
 constexpr int FATAL_STATUS = 4;
@@ -41,9 +18,20 @@ const char *const ERROR_LEAD = "; error ";
 }  // namespace
 
 std::string ERROR_MESSAGE(int number) {
-    for (const ErrorEntry &entry : ERROR_TABLE)
-        if (entry.number == number) return entry.message;
-    return std::to_string(number);
+    const Diagnostic *entry = FIND_DIAGNOSTIC(number);
+    return entry != nullptr ? entry->message : std::to_string(number);
+}
+
+const std::string &READING_FILE() {
+    return ST.INSERT_OPEN ? ST.INSERT_FILE.path() : ST.SOURCE_FILE.path();
+}
+
+int READING_LINE() {
+    return ST.INSERT_OPEN ? ST.INSERT_FILE.lines_read() : ST.SOURCE_FILE.lines_read();
+}
+
+void REPORT_NOTE(std::string_view text) {
+    platform::diagnostic(READING_FILE(), READING_LINE(), "note", text);
 }
 
 void REPORT_ERROR(int number) {
@@ -62,6 +50,7 @@ void REPORT_ERROR(int number) {
     for (int pos = 1; pos < ST.CUR; ++pos) filler += ST.LINE.at(pos) == '\t' ? '\t' : ' ';
     std::string pointer = "^ " + ERROR_MESSAGE(number);
     platform::con_writeln(filler + pointer);
+    platform::diagnostic(READING_FILE(), READING_LINE(), platform::error_kind(number), ERROR_MESSAGE(number));
     ST.ERR_CARET.append(filler);
     ST.ERR_CARET.append(pointer);
 

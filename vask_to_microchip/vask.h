@@ -108,10 +108,30 @@ void GETOPERAND(bool check);
 bool IS_SYMBOL_START(char c);
 bool IS_SYMBOL_CHAR(char c);
 
-// ---- errors (errors.cpp) -------------------------------------------------
+// ---- errors (errors.cpp, error_table.cpp) --------------------------------
+// An error ends the line's translation report; a fatal error ends the run
+// (numbers above 100); a note tells something without being an error.
+enum DiagnosticKind { ERROR_KIND, FATAL_KIND, NOTE_KIND };
+struct Diagnostic {
+    int number;
+    DiagnosticKind kind;
+    const char *message;
+    const char *cause;
+};
+extern const Diagnostic DIAGNOSTICS[];
+extern const int DIAGNOSTIC_COUNT;
+// The entry of a number, or nullptr.
+const Diagnostic *FIND_DIAGNOSTIC(int number);
+
 void REPORT_ERROR(int number);
 // The message of an error number, or the number in decimal.
 std::string ERROR_MESSAGE(int number);
+// A note on standard error, "FILE:LINE: note: text", for the line being read.
+void REPORT_NOTE(std::string_view text);
+// The file being read (the insert file while one is open) and the number of
+// its line last read, as the standard-error lines name them.
+const std::string &READING_FILE();
+int READING_LINE();
 
 // ---- local symbols (local_symbols.cpp) -----------------------------------
 void LOCAL_SYMBOL(String32 &name);

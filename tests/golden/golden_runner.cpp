@@ -1,5 +1,6 @@
 // Runs a program on each golden case below a folder and compares its console,
-// files and exit status with the expected ones, byte for byte.
+// standard error, files and exit status with the expected ones, byte for byte.
+// A folder without any case fails.
 //
 //   golden_runner PROGRAM CASES_FOLDER [gtest options]
 //
@@ -154,6 +155,8 @@ public:
 
         if (std::getenv("GOLDEN_UPDATE") && std::string(std::getenv("GOLDEN_UPDATE")) == "1") {
             write_file(dir_ / "stdout", r.out);
+            if (!r.err.empty()) write_file(dir_ / "stderr", r.err);
+            else fs::remove(dir_ / "stderr");
             if (r.status != 0) write_file(dir_ / "status", std::to_string(r.status) + "\n");
             else fs::remove(dir_ / "status");
             fs::remove_all(dir_ / "out");
@@ -172,10 +175,8 @@ public:
         std::string want_out = read_or_empty(dir_ / "stdout");
         EXPECT_TRUE(want_out == r.out) << "standard output: " << first_difference(want_out, r.out);
 
-        std::string want_err;
-        if (read_file(dir_ / "stderr", want_err)) {
-            EXPECT_TRUE(want_err == r.err) << "standard error: " << first_difference(want_err, r.err);
-        }
+        std::string want_err = read_or_empty(dir_ / "stderr");
+        EXPECT_TRUE(want_err == r.err) << "standard error: " << first_difference(want_err, r.err);
 
         auto expected = files_below(dir_ / "out");
         for (const auto &[name, text] : expected) {
@@ -217,6 +218,11 @@ int main(int argc, char **argv) {
     for (const auto &e : fs::directory_iterator(root))
         if (e.is_directory()) cases.push_back(e.path());
     std::sort(cases.begin(), cases.end());
+    if (cases.empty()) {
+        // a folder without a case would pass without testing anything
+        std::fprintf(stderr, "golden_runner: no case in %s\n", root.string().c_str());
+        return 1;
+    }
     std::string suite = fs::path(g_program).filename().string();
     for (const auto &dir : cases) {
         testing::RegisterTest(suite.c_str(), dir.filename().c_str(), nullptr, nullptr, __FILE__, __LINE__,

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "driver.h"
-#include "notes.h"
+#include "diagnostics.h"
 #include "scanner.h"
 
 namespace c5x_vask {

@@ -106,6 +106,28 @@ TEST_F(Scratch, OpensNamesLetterCaseBlind) {
     EXPECT_FALSE(f.open_read(path("DIR")));  // a folder is no text file
 }
 
+// The path and the line count name the place of a diagnostic.
+TEST_F(Scratch, TextFileKnowsItsPathAndTheNumberOfTheLineRead) {
+    put("Dir/File.Asm", "one\r\ntwo\rthree\n");
+    TextFile f;
+    ASSERT_TRUE(f.open_read(path("DIR/FILE.ASM")));
+    EXPECT_EQ(path("Dir/File.Asm"), f.path());
+    EXPECT_EQ(0, f.lines_read());
+    f.read_line();
+    f.read_line();
+    EXPECT_EQ(2, f.lines_read());
+    f.read_line();
+    f.read_line();  // behind the end: no line more
+    EXPECT_EQ(3, f.lines_read());
+    ASSERT_TRUE(f.open_read(path("dir/file.asm")));
+    EXPECT_EQ(0, f.lines_read());
+
+    put("img.bin", "ab");
+    BinaryFile b;
+    ASSERT_TRUE(b.open_read(path("IMG.BIN")));
+    EXPECT_EQ(path("img.bin"), b.path());
+}
+
 TEST_F(Scratch, ExactNameWinsOverOtherCase) {
     put("prog.asm", "lower\n");
     put("PROG.ASM", "upper\n");

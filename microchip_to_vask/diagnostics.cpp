@@ -1,0 +1,57 @@
+#include "diagnostics.h"
+
+#include <iterator>
+
+#include "diagnostic.h"
+#include "scanner.h"
+#include "shell.h"
+
+namespace c5x_vask {
+
+// number  kind  message (standard error)  cause (README)
+const Diagnostic DIAGNOSTICS[] = {
+    {NOTE_KEPT, NOTE_KIND, "no VASK form: kept as a .MCHIP line",
+     "a directive VASK has no words for (ERRORLEVEL, BANKSEL, DT, IFDEF ...), a PROCESSOR other than the PIC16C5X, a #define without a text"},
+    {NOTE_CHECK_DEST, NOTE_KIND, "destination of unknown value: kept as a .MCHIP line, *** check it ***",
+     "a destination that is a macro parameter or a symbol the file does not define before"},
+    {NOTE_TEXT_DEFINE, NOTE_KIND, "#define text put in where the name is used; the line stays as a comment",
+     "a #define whose text is more than one value (PORTB,3 or 1+2)"},
+    {NOTE_RELOCATABLE, NOTE_KIND, "relocatable code: kept as a .MCHIP line, to be assembled as an object",
+     "CODE, UDATA, EXTERN, GLOBAL and the like"},
+    {NOTE_UNKNOWN_WORD, NOTE_KIND, "no mnemonic, directive or macro of this file: passed on as a macro call",
+     "a word in the mnemonic place that no table and no MACRO of the file knows (a macro of an include file, RETFIE without /7 or /8)"},
+    {NOTE_INCLUDE_PATH, NOTE_KIND, "include file from the assembler's folders: kept as a .MCHIP line",
+     "#include <name>"},
+    {NOTE_REGISTER_NAME, NOTE_KIND, "register named like a VASK register of another address: kept as a .MCHIP line",
+     "a register operand F, TRISA, TRISB, TRISC or OPTION, or STATUS, PORTB ... defined with another address"},
+    {ERR_COMMA_EXPECTED, ERROR_KIND, "comma expected",
+     "an instruction or directive that takes two operands (or a destination) has no comma between them"},
+    {ERR_END_EXPECTED, ERROR_KIND, "end of line expected",
+     "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
+};
+const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
+static_assert(std::size(DIAGNOSTICS) == 9, "seven notes and two error numbers");
+
+const Diagnostic *FIND_DIAGNOSTIC(int number) {
+    for (const Diagnostic &entry : DIAGNOSTICS)
+        if (entry.number == number) return &entry;
+    return nullptr;
+}
+
+std::string DIAGNOSTIC_MESSAGE(int number) {
+    const Diagnostic *entry = FIND_DIAGNOSTIC(number);
+    return entry != nullptr ? entry->message : std::to_string(number);
+}
+
+void ERROR_LINE_TO_STDERR(const State &S, int number) {
+    platform::diagnostic(S.INPUT.path(), S.SOURCE_LINES, platform::error_kind(number), DIAGNOSTIC_MESSAGE(number));
+}
+
+void REPORT_NOTE(State &S, int number) {
+    const std::string text = DIAGNOSTIC_MESSAGE(number);
+    END_PROGRESS_ROW(S);
+    platform::con_writeln("Line " + std::to_string(S.SOURCE_LINES) + ": note " + std::to_string(number) + ": " + text);
+    platform::diagnostic(S.INPUT.path(), S.SOURCE_LINES, "note", text);
+}
+
+}  // namespace c5x_vask

@@ -1,0 +1,27 @@
+#include "diagnostic.h"
+
+#include <cstdio>
+
+#include "io.h"
+
+namespace platform {
+
+std::string diagnostic_text(std::string_view file, int line, std::string_view kind, std::string_view text) {
+    std::string out(file);
+    if (line > 0) out += ":" + std::to_string(line);
+    out += ": ";
+    out += kind;
+    out += ": ";
+    out += text;
+    return out;
+}
+
+void diagnostic(std::string_view file, int line, std::string_view kind, std::string_view text) {
+    std::string out = diagnostic_text(file, line, kind, text) + "\n";
+    if (std::fwrite(out.data(), 1, out.size(), stderr) != out.size() || std::fflush(stderr) != 0)
+        io_failure("cannot write to standard error");
+}
+
+std::string error_kind(int number) { return "error " + std::to_string(number); }
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+	NOP
+	BCF	3
+	NOP
+	CLRW	X
