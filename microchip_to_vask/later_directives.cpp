@@ -192,7 +192,7 @@ void CBLOCK_NAMES(State &S) {
             SKIP_BLANKS(S);
             GETOPERAND(S);
             REPLACE_EXPR(S, S.OPERAND);
-            size = S.OPERAND.str();
+            if (!S.OPERAND.empty()) size = S.OPERAND.str();
             end = S.CUR;
         } else {
             S.CUR = end;
