@@ -3,27 +3,27 @@
 #include <iterator>
 
 #include "diagnostic.h"
-#include "notes.h"
 #include "scanner.h"
+#include "shell.h"
 
 namespace c5x_vask {
 
 // number  kind  message (standard error)  cause (README)
 const Diagnostic DIAGNOSTICS[] = {
     {NOTE_KEPT, NOTE_KIND, "no VASK form: kept as a .MCHIP line",
-     "a directive or form of today's notation that VASK cannot say with the same words; VASK_C5X gives the line back unchanged"},
+     "a directive VASK has no words for (ERRORLEVEL, BANKSEL, DT, IFDEF ...), a PROCESSOR other than the PIC16C5X, a #define without a text"},
     {NOTE_CHECK_DEST, NOTE_KIND, "destination of unknown value: kept as a .MCHIP line, *** check it ***",
-     "a destination that is neither W, F nor a value of 0 or 1 known in this file (a macro parameter, a symbol of an include file)"},
+     "a destination that is a macro parameter or a symbol the file does not define before"},
     {NOTE_TEXT_DEFINE, NOTE_KIND, "#define text put in where the name is used; the line stays as a comment",
-     "a #define whose text is no single value, such as PORTB,3"},
+     "a #define whose text is more than one value (PORTB,3 or 1+2)"},
     {NOTE_RELOCATABLE, NOTE_KIND, "relocatable code: kept as a .MCHIP line, to be assembled as an object",
-     "CODE, UDATA, EXTERN, GLOBAL and their kin: the output can only be assembled as an object"},
+     "CODE, UDATA, EXTERN, GLOBAL and the like"},
     {NOTE_UNKNOWN_WORD, NOTE_KIND, "no mnemonic, directive or macro of this file: passed on as a macro call",
-     "a word in the mnemonic place that is no mnemonic, no directive and no macro defined in this file"},
+     "a word in the mnemonic place that no table and no MACRO of the file knows (a macro of an include file, RETFIE without /7 or /8)"},
     {NOTE_INCLUDE_PATH, NOTE_KIND, "include file from the assembler's folders: kept as a .MCHIP line",
-     "#include <file>: the assembler looks for the file in its own folders"},
+     "#include <name>"},
     {NOTE_REGISTER_NAME, NOTE_KIND, "register named like a VASK register of another address: kept as a .MCHIP line",
-     "a register operand spelt like a VASK register name (F, or PORTB defined as 7) that stands for another address"},
+     "a register operand F, TRISA, TRISB, TRISC or OPTION, or STATUS, PORTB ... defined with another address"},
     {ERR_COMMA_EXPECTED, ERROR_KIND, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
     {ERR_END_EXPECTED, ERROR_KIND, "end of line expected",
@@ -45,6 +45,13 @@ std::string DIAGNOSTIC_MESSAGE(int number) {
 
 void ERROR_LINE_TO_STDERR(const State &S, int number) {
     platform::diagnostic(S.INPUT.path(), S.SOURCE_LINES, platform::error_kind(number), DIAGNOSTIC_MESSAGE(number));
+}
+
+void REPORT_NOTE(State &S, int number) {
+    const std::string text = DIAGNOSTIC_MESSAGE(number);
+    END_PROGRESS_ROW(S);
+    platform::con_writeln("Line " + std::to_string(S.SOURCE_LINES) + ": note " + std::to_string(number) + ": " + text);
+    platform::diagnostic(S.INPUT.path(), S.SOURCE_LINES, "note", text);
 }
 
 }  // namespace c5x_vask

@@ -28,5 +28,19 @@ std::string DIAGNOSTIC_MESSAGE(int number);
 
 // "FILE:LINE: error N: message" on standard error, for the line being translated.
 void ERROR_LINE_TO_STDERR(const State &S, int number);
+// The numbers of the notes: what the translation wants the user to know about
+// a line it did translate (nothing is lost; the exit status stays 0).
+enum Note {
+    NOTE_KEPT = 1,       // no VASK form: a .MCHIP line
+    NOTE_CHECK_DEST,     // a destination of unknown value: a .MCHIP line to check
+    NOTE_TEXT_DEFINE,    // a #define text, put in where it is used
+    NOTE_RELOCATABLE,    // relocatable code
+    NOTE_UNKNOWN_WORD,   // no mnemonic, directive or macro of this file
+    NOTE_INCLUDE_PATH,   // an include file from the assembler's own folders
+    NOTE_REGISTER_NAME,  // a register spelt like a VASK register of another address
+};
+// Shows a note for the line being translated: on the console
+// "Line L: note N: text", on standard error "FILE:LINE: note: text".
+void REPORT_NOTE(State &S, int number);
 
 }  // namespace c5x_vask

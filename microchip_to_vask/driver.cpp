@@ -6,7 +6,7 @@
 #include "expressions.h"
 #include "mchip_lines.h"
 #include "mnemonics.h"
-#include "notes.h"
+#include "diagnostics.h"
 #include "operand_forms.h"
 #include "preprocessor.h"
 #include "scanner.h"
@@ -168,21 +168,29 @@ void macro_call(State &S) {
     MACRO_ARGUMENTS(S);
 }
 
-// The statement behind a label (CUR on it): a mnemonic, a directive or a
-// macro call.
-void statement_behind_label(State &S) {
+// The statement behind the label that begins at label_start (CUR behind its
+// colon): a mnemonic, a directive or a macro call. A label on an ORG line
+// names the address behind the ORG: it goes on a line of its own behind it.
+void statement_behind_label(State &S, int label_start) {
+    const int colon_end = S.CUR;
     SKIP_BLANKS(S);
     READ_WORD(S);
     if (S.SYMBOL.empty()) return;
-    if (!TRANSLATE_MNEMONIC(S)) macro_call(S);
+    if (!TRANSLATE_MNEMONIC(S)) {
+        macro_call(S);
+    } else if (S.SYMBOL == "ORG") {
+        S.LINE_BEHIND = S.LINE.copy(label_start, colon_end - label_start);
+        LINE_DELETE(S, label_start, colon_end - label_start);
+        S.CUR -= colon_end - label_start;
+    }
 }
 
-// NAME (ending at name_end) is a label: a colon behind it, then the statement.
-void label(State &S, int name_end) {
+// NAME (from name_start to name_end) is a label: a colon behind it, then the statement.
+void label(State &S, int name_start, int name_end) {
     S.NAMES.insert(S.SYMBOL.str());
     LINE_INSERT(S, name_end, ":");
     S.CUR = name_end + 1;
-    statement_behind_label(S);
+    statement_behind_label(S, name_start);
 }
 
 // Whether a word in column 1 is the statement itself rather than a label: a
@@ -253,7 +261,7 @@ void TRANSLATE_STATEMENT(State &S) {
     if (CUR_CHAR(S) == ':' && !hash_word) {  // a label with its colon
         S.NAMES.insert(name.str());
         ++S.CUR;
-        statement_behind_label(S);
+        statement_behind_label(S, name_start);
         CHECK_END(S);
         return;
     }
@@ -279,7 +287,7 @@ void TRANSLATE_STATEMENT(State &S) {
         if (S.MACROS.count(name.str()))
             macro_call(S);
         else
-            label(S, name_end);
+            label(S, name_start, name_end);
     } else if (!TRANSLATE_MNEMONIC(S)) {
         // an indented label, as the Microchip assemblers take it: an unknown
         // word in front of a mnemonic, a directive or a macro call
@@ -290,7 +298,7 @@ void TRANSLATE_STATEMENT(State &S) {
             REPORT_NOTE(S, NOTE_KEPT);
         } else if (S.MACROS.count(name.str()) == 0 && !next.empty() &&
                    (KNOWN_WORD(S, next, takes_operands) || S.MACROS.count(next.str()))) {
-            label(S, name_end);
+            label(S, name_start, name_end);
         } else {
             macro_call(S);
         }
@@ -309,6 +317,7 @@ void TRANSLATE_LINE(State &S) {
         ++S.SOURCE_LINES;
         ++S.PROGRESS_COUNT;
         S.ERR_MARK = 0;
+        S.LINE_BEHIND.clear();
         if (S.PROGRESS_COUNT >= PROGRESS_STEP) {
             if (!S.OPT_DEBUG) {
                 platform::con_write("*");
@@ -321,6 +330,7 @@ void TRANSLATE_LINE(State &S) {
 
         S.OUTPUT.writeln(LINE_TEXT(S));
         if (S.ERR_MARK != 0) S.OUTPUT.writeln(CARET_LINE(S.ERR_LINE, S.ERR_MARK, S.ERR_NUMBER));
+        if (!S.LINE_BEHIND.empty()) S.OUTPUT.writeln(S.LINE_BEHIND.view());
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "expressions.h"
-#include "notes.h"
+#include "diagnostics.h"
 #include "operand_forms.h"
 #include "registers.h"
 #include "scanner.h"

@@ -7,7 +7,7 @@
 
 #include "expressions.h"
 #include "mchip_lines.h"
-#include "notes.h"
+#include "diagnostics.h"
 #include "operand_forms.h"
 #include "scanner.h"
 #include "values.h"
@@ -192,7 +192,7 @@ void CBLOCK_NAMES(State &S) {
             SKIP_BLANKS(S);
             GETOPERAND(S);
             REPLACE_EXPR(S, S.OPERAND);
-            size = S.OPERAND.str();
+            if (!S.OPERAND.empty()) size = S.OPERAND.str();
             end = S.CUR;
         } else {
             S.CUR = end;

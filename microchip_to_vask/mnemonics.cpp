@@ -4,7 +4,7 @@
 #include <string>
 
 #include "mchip_lines.h"
-#include "notes.h"
+#include "diagnostics.h"
 #include "operand_forms.h"
 #include "scanner.h"
 

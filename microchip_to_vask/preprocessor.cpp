@@ -5,7 +5,7 @@
 
 #include "expressions.h"
 #include "mchip_lines.h"
-#include "notes.h"
+#include "diagnostics.h"
 #include "operand_forms.h"
 #include "preprocessor.h"
 #include "scanner.h"

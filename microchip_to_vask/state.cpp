@@ -46,6 +46,7 @@ void INIT_STATE(State &S) {
     S.IN_CBLOCK = false;
     S.CBLOCK_NEXT = "0";
 
+    S.LINE_BEHIND.clear();
     S.MCHIP_NOTE = 0;
     S.CHECK_IT = false;
     S.MCHIP_LETTERS = 0;

@@ -76,6 +76,8 @@ struct State {
     bool IN_CBLOCK;                 // between CBLOCK and ENDC
     String255 CBLOCK_NEXT;          // the next CBLOCK address, a VASK expression
 
+    String255 LINE_BEHIND;  // a line written behind the translated line (a label moved off an ORG)
+
     // set by an operand form: the statement goes out as a .MCHIP line with
     // this note (0: translated), with the check comment when CHECK_IT is set
     int MCHIP_NOTE;

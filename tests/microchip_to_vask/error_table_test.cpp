@@ -7,7 +7,6 @@
 #include <string>
 
 #include "diagnostics.h"
-#include "notes.h"
 #include "readme_table.h"
 #include "scanner.h"
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "driver.h"
-#include "notes.h"
+#include "diagnostics.h"
 #include "scanner.h"
 
 namespace c5x_vask {
@@ -305,6 +305,19 @@ TEST_F(Statements, LaterNotation) {
         {"", "\tclrf\toption", mchip + "CLRF\tOPTION", 0, 0, NOTE_REGISTER_NAME},
     };
     for (const Case &c : cases) check(c);
+}
+
+// A label on an ORG line names the address behind the ORG: it follows it on
+// a line of its own.
+TEST_F(Statements, LabelOnOrgFollowsIt) {
+    options("");
+    const Case cases[] = {
+        {"", "there\torg\t0x60 ; c", "\t.LOC\t16'60 ; c"},
+        {"", "  here: ORG 5", "   .LOC 5"},
+    };
+    for (const Case &c : cases) check(c);
+    EXPECT_EQ(S.LINE_BEHIND, "here:");
+    EXPECT_EQ(translate("\tnop"), "\tNOP");
 }
 
 // CBLOCK names become assignments of their addresses; more than one name in a

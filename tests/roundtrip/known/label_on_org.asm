@@ -1,5 +1,4 @@
-;	A label on an ORG line comes back on a line of its own in front of the ORG.
-; expect-known: label-on-org
+;	A label on an ORG line names the address behind the ORG, and keeps it.
 	ORG	0
 	GOTO	THERE
 THERE	ORG	0x10

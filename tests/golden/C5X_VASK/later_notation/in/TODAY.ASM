@@ -55,4 +55,6 @@ B	clrf	count		; a label named like a mnemonic
 	decf	flags,reg_dest	; a destination defined nowhere
 	return
 table	dt	"Hi", 0
+far	org	0x100		; the label names the address behind the ORG
+	goto	far
 	end
