@@ -11,14 +11,30 @@
 namespace dis {
 
 // ---- shell.cpp: command line, dialogue, fatal errors -----------------------
-constexpr int FATAL_STATUS = 4;  // a run ended by FATAL fails
+constexpr int FATAL_STATUS = 4;    // a run ended by FATAL fails
+constexpr int USAGE_STATUS = 1;    // a wrong command line
+constexpr int NO_FILE_STATUS = 3;  // nothing written: a named file cannot be opened or created
+extern const char *const BANNER;
 [[noreturn]] void FATAL(int code);
 void CLOSE_FILES();
-void READ_COMMAND_LINE(const std::vector<std::string> &params);
 void ASK_ANSWER();
+// Reports on standard error that the /C: entry just used is no valid answer.
+void REPORT_ENTRY();
+// Reports on standard error why a start address was refused.
+void REPORT_ADDRESS(const std::string &answer, const std::string &why);
+// Words of program memory of the processor chosen.
+uint32_t PROGRAM_WORDS();
 void READ_HEX_ADDRESS(uint32_t &address);
 void ASK_QUESTIONS();
 int RUN_PROGRAM(const std::vector<std::string> &params);
+
+// ---- command_line.cpp --------------------------------------------------------
+// Opens the image, creates the output and takes the switches and /C: entries.
+// False after a command-line error (reported on standard error) or --help and
+// --version; status is then the exit status.
+bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status);
+// The usage lines on standard error.
+void WRITE_USAGE();
 
 // ---- image_reader.cpp ------------------------------------------------------
 void READ_BYTE();

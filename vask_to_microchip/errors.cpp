@@ -31,8 +31,9 @@ const ErrorEntry ERROR_TABLE[] = {
     {70, "too many local symbols"},
     {104, "cannot open source"},
     {115, "too many nested .INS"},
+    {116, "insert file is the source or the output"},
 };
-static_assert(sizeof(ERROR_TABLE) / sizeof(ERROR_TABLE[0]) == 15, "fifteen error messages");
+static_assert(sizeof(ERROR_TABLE) / sizeof(ERROR_TABLE[0]) == 16, "sixteen error messages");
 
 constexpr int FIRST_FATAL = 101;
 constexpr int FATAL_STATUS = 4;
@@ -68,7 +69,7 @@ void REPORT_ERROR(int number) {
     if (number >= FIRST_FATAL) {
         ST.OUTPUT_FILE.writeln(ST.ERR_TEXT.view());
         ST.OUTPUT_FILE.writeln(ST.ERR_CARET.view());
-        CLOSE_FILES();
+        ABANDON_FILES();
         std::exit(FATAL_STATUS);
     }
 }
