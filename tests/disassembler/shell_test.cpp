@@ -1,6 +1,7 @@
 // The command line, the entries given with /C: and the start address.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "test_image.h"
@@ -112,12 +113,40 @@ TEST_F(CommandLine, OutputNameAndKind) {
         {{"PROG", "PRN:/L"}, "PRN:", true},
         {{"PROG/D/L"}, "PROG.LST", true},
         {{"PROG/O/L"}, "PROG.LST", true},
+        // options are no names: no output named after the text of an option
+        {{"PROG", "/L"}, "PROG.LST", true},
+        {{"PROG", "/C:57,N,N,0,N,Y,/L"}, "PROG.LST", true},
+        {{"PROG/C:57,N,N,0,N,Y"}, "PROG.ASM", false},
+        {{"./PROG", "/dev/null/O"}, "/DEV/NULL", false},
     };
     for (const Case &c : cases) {
         read(c.params);
-        EXPECT_EQ(S.FILE_NAME, c.output) << c.params[0];
-        EXPECT_EQ(S.OPT_LISTING, c.listing) << c.params[0];
+        EXPECT_TRUE(ok) << c.params.back();
+        EXPECT_EQ(S.FILE_NAME, c.output) << c.params.back();
+        EXPECT_EQ(S.OPT_LISTING, c.listing) << c.params.back();
     }
+    // nothing but the outputs named: no hidden ".LST", no file named after /C:
+    std::vector<std::string> files;
+    for (const auto &e : std::filesystem::directory_iterator(".")) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"OUT.ASM", "PRN:", "PROG.ASM", "PROG.BIN", "PROG.LST"}));
+}
+
+TEST_F(CommandLine, TheImageIsNeverTheOutput) {
+    ASSERT_EQ(symlink("PROG.BIN", "PROG.ASM"), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EXIT(
+        {
+            int status = 0;
+            dis::INIT_STATE();
+            dis::READ_COMMAND_LINE({"PROG"}, status);
+        },
+        testing::ExitedWithCode(dis::NO_FILE_STATUS), "");
+    testing::internal::GetCapturedStdout();
+    std::FILE *f = std::fopen("PROG.BIN", "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fgetc(f), EOF);  // still the empty image
+    std::fclose(f);
 }
 
 TEST_F(CommandLine, EntriesAreCutAndTheTenthTakesTheRest) {
