@@ -24,24 +24,17 @@ static_assert(sizeof(BANNER) / sizeof(BANNER[0]) == 7, "the banner has seven lin
 
 bool is_blank_char(char c) { return c == ' ' || c == '\t'; }
 
-// The switches: text, form, option set.
-enum SwitchId { SW_INSERT, SW_DEBUG, SW_GPASM };
-const platform::Switch SWITCHES[] = {
-    {"/I", platform::SwitchForm::WHOLE, SW_INSERT},
-    {"/D", platform::SwitchForm::WHOLE, SW_DEBUG},
-    {"/G", platform::SwitchForm::WHOLE, SW_GPASM},
-};
+// The switches: text and form, the option each sets.
 struct SwitchFlag {
-    SwitchId id;
+    platform::Switch sw;
     bool VaskState::*flag;
 };
 const SwitchFlag SWITCH_FLAGS[] = {
-    {SW_INSERT, &VaskState::OPT_INSERT},
-    {SW_DEBUG, &VaskState::OPT_DEBUG},
-    {SW_GPASM, &VaskState::OPT_GPASM},
+    {{"/I", platform::SwitchForm::WHOLE, 0}, &VaskState::OPT_INSERT},
+    {{"/D", platform::SwitchForm::WHOLE, 1}, &VaskState::OPT_DEBUG},
+    {{"/G", platform::SwitchForm::WHOLE, 2}, &VaskState::OPT_GPASM},
 };
-static_assert(sizeof(SWITCHES) / sizeof(SWITCHES[0]) == sizeof(SWITCH_FLAGS) / sizeof(SWITCH_FLAGS[0]),
-              "every switch sets an option");
+constexpr size_t SWITCH_COUNT = sizeof(SWITCH_FLAGS) / sizeof(SWITCH_FLAGS[0]);
 
 const char *const USAGE[] = {
     "Usage: VASK_C5X input_file [output_file] [/I] [/G] [/D]",
@@ -82,12 +75,9 @@ void write_usage_error(const std::string &message) {
 // the name has no "." at all; file is the name of the file meant, in the
 // letter case typed. A device such as /dev/null is taken as it is.
 void complete_name(const std::string &typed, const char *extension, String255 &shown, std::string &file) {
-    file = typed;
-    if (typed.find('.') == std::string::npos && !platform::names_device(typed))
-        file += platform::extension_for(typed, extension);
-    shown = platform::upper_cased(typed.find('.') == std::string::npos && !platform::names_device(typed)
-                                      ? typed + extension
-                                      : typed);
+    bool add = typed.find('.') == std::string::npos && !platform::names_device(typed);
+    file = add ? typed + platform::extension_for(typed, extension) : typed;
+    shown = platform::upper_cased(add ? typed + extension : typed);
 }
 
 // One answer to a file-name question: the given name once, else a line typed.
@@ -195,8 +185,10 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, std::vector<std::
     INIT_STATE();
     status = 0;
 
+    platform::Switch table[SWITCH_COUNT];
+    for (size_t i = 0; i < SWITCH_COUNT; ++i) table[i] = SWITCH_FLAGS[i].sw;
     platform::CommandLine line;
-    if (!platform::read_command_line(params, SWITCHES, line)) {
+    if (!platform::read_command_line(params, table, line)) {
         write_usage_error("unknown switch " + line.unknown);
         status = 1;
         return false;
@@ -214,9 +206,8 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, std::vector<std::
         status = 1;
         return false;
     }
-    for (const platform::SwitchUse &use : line.switches)
-        for (const SwitchFlag &sf : SWITCH_FLAGS)
-            if (use.id == sf.id) ST.*sf.flag = true;
+    for (const SwitchFlag &sf : SWITCH_FLAGS)
+        if (platform::find_switch(line, sf.sw.id)) ST.*sf.flag = true;
     for (const std::string &name : line.names) {
         if (name.size() + 4 > platform::MAX_NAME_LENGTH) {
             write_usage_error("name too long (at most " + std::to_string(platform::MAX_NAME_LENGTH) +
