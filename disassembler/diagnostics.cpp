@@ -33,22 +33,22 @@ std::string named_file(DiagnosticFile which) {
 
 }  // namespace
 
-// code  console text (behind "FATAL: ")  FILE_NAME follows  file named  message  cause
+// code  console text (behind "FATAL: ")  FILE_NAME follows  file named  message  cause  exit status
 const Diagnostic DIAGNOSTICS[] = {
     {1, FATAL_KIND, "Unknown symbol table", false, IMAGE_FILE, "unknown symbol table",
-     "a label of a kind the disassembler does not know (a fault of DIS_C5X itself)"},
+     "a label of a kind the disassembler does not know (a fault of DIS_C5X itself)", FATAL_STATUS},
     {2, FATAL_KIND, "Area tree truncated", false, IMAGE_FILE, "area tree truncated",
-     "pass 2 reached an address behind the last program or data area found"},
+     "pass 2 reached an address behind the last program or data area found", FATAL_STATUS},
     {4, FATAL_KIND, "Cannot open ", true, FILE_NAME_FILE, "cannot open the image",
-     "the image file (name.BIN) does not exist or cannot be read"},
+     "the image file (name.BIN) does not exist or cannot be read", NO_FILE_STATUS},
     {5, FATAL_KIND, "Error to create ", true, FILE_NAME_FILE, "cannot create the output file",
-     "the output file (.ASM or .LST) cannot be created: a missing folder, no permission to write"},
+     "the output file (.ASM or .LST) cannot be created (a missing folder, no permission to write), or it is the image itself", NO_FILE_STATUS},
     {7, FATAL_KIND, "Cannot reset source", false, IMAGE_FILE, "cannot read the image again for pass 2",
-     "the image file cannot be read from its beginning again"},
+     "the image file cannot be read from its beginning again", FATAL_STATUS},
     {9, FATAL_KIND, "Empty command line", false, NO_FILE, "no image named",
-     "DIS_C5X was started without any parameter"},
+     "DIS_C5X was started without any parameter (the usage follows)", USAGE_STATUS},
     {10, FATAL_KIND, "Intel HEX ", true, FILE_NAME_FILE, "bad Intel HEX record",
-     "a record of a .HEX image that is not valid Intel HEX: the line and what is wrong follow the message"},
+     "a record of a .HEX image that is not valid Intel HEX: the line and what is wrong follow the message", FATAL_STATUS},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
 static_assert(std::size(DIAGNOSTICS) == 7, "seven fatal codes");
@@ -67,6 +67,19 @@ std::string FATAL_CONSOLE_TEXT(int code) {
     return text;
 }
 
+namespace {
+
+// A run that fails leaves no output behind: an earlier file stays as it was.
+void ABANDON_OUTPUT() {
+    if (S.output_open) {
+        S.output_open = false;
+        S.output.discard();
+    }
+    CLOSE_FILES();
+}
+
+}  // namespace
+
 void FATAL(int code) { FATAL(code, ""); }
 
 void FATAL(int code, const std::string &detail) {
@@ -75,15 +88,16 @@ void FATAL(int code, const std::string &detail) {
     platform::con_writeln("FATAL: " + FATAL_CONSOLE_TEXT(code) + detail);
     platform::diagnostic(named_file(d != nullptr ? d->file : IMAGE_FILE), 0, platform::error_kind(code),
                          (d != nullptr ? d->message : std::to_string(code)) + detail);
-    CLOSE_FILES();
-    std::exit(FATAL_STATUS);
+    if (code == 9) WRITE_USAGE();
+    ABANDON_OUTPUT();
+    std::exit(d != nullptr ? d->status : FATAL_STATUS);
 }
 
 void FATAL_IN_FILE(int code, const std::string &file, int line, const std::string &text) {
     platform::con_writeln("");
     platform::con_writeln("FATAL: " + text);
     platform::diagnostic(file, line, platform::error_kind(code), text);
-    CLOSE_FILES();
+    ABANDON_OUTPUT();
     std::exit(FATAL_STATUS);
 }
 

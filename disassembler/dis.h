@@ -12,7 +12,10 @@
 namespace dis {
 
 // ---- diagnostics.cpp: fatal errors and notes ---------------------------------
-constexpr int FATAL_STATUS = 4;  // a run ended by FATAL fails
+constexpr int FATAL_STATUS = 4;    // a run ended by FATAL fails
+constexpr int USAGE_STATUS = 1;    // a wrong command line
+constexpr int NO_FILE_STATUS = 3;  // nothing written: a named file cannot be opened or created
+extern const char *const BANNER;
 enum DiagnosticKind { FATAL_KIND, NOTE_KIND };
 // The file a standard-error line names: the image, the file in FILE_NAME
 // (the name as built, for a file that cannot be opened or created), or none
@@ -26,6 +29,7 @@ struct Diagnostic {
     DiagnosticFile file;
     const char *message;  // on standard error
     const char *cause;
+    int status;  // the exit status of the run it ends
 };
 extern const Diagnostic DIAGNOSTICS[];
 extern const int DIAGNOSTIC_COUNT;
@@ -33,7 +37,8 @@ const Diagnostic *FIND_DIAGNOSTIC(int code);
 // What the console shows behind "FATAL: ".
 std::string FATAL_CONSOLE_TEXT(int code);
 // "FATAL: " and the message on the console, FILE: error N: message on
-// standard error, the files closed, exit status 4.
+// standard error, the output discarded (an earlier file stays as it was), the
+// files closed, the exit status of the entry.
 [[noreturn]] void FATAL(int code);
 [[noreturn]] void FATAL(int code, const std::string &detail);  // the detail follows the message
 // A fatal error found at a line of a text file the run reads: "FATAL: " and
@@ -48,8 +53,11 @@ void REPORT_NOTE(std::string_view text, std::string_view kind = "note");
 
 // ---- shell.cpp: command line, dialogue --------------------------------------
 void CLOSE_FILES();
-void READ_COMMAND_LINE(const std::vector<std::string> &params);
 void ASK_ANSWER();
+// Reports on standard error that the /C: entry just used is no valid answer.
+void REPORT_ENTRY();
+// Reports on standard error why a start address was refused.
+void REPORT_ADDRESS(const std::string &answer, const std::string &why);
 void READ_HEX_ADDRESS(uint32_t &address);
 void ASK_QUESTIONS();
 int RUN_PROGRAM(const std::vector<std::string> &params);
@@ -67,6 +75,14 @@ enum NoteNumber {
 };
 // One console line: "Note: " or "Warning: ", the text of the note and the detail.
 void NOTE(int number, const std::string &detail);
+
+// ---- command_line.cpp --------------------------------------------------------
+// Opens the image, creates the output and takes the switches and /C: entries.
+// False after a command-line error (reported on standard error) or --help and
+// --version; status is then the exit status.
+bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status);
+// The usage lines on standard error.
+void WRITE_USAGE();
 
 // ---- image_reader.cpp ------------------------------------------------------
 // Reads the opened file into memory; a file read as Intel HEX keeps its words

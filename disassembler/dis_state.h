@@ -93,9 +93,12 @@ using HexWords = std::map<uint32_t, uint16_t>;
 struct DisState {
     // shell
     String255 LINE;
-    String60 FILE_NAME;
+    String255 FILE_NAME;
     String15 ENTRIES[11];  // 1 to 10
     int ENTRY_INDEX = 0;
+    bool ANSWER_FROM_ENTRY = false;  // the last answer came from ENTRIES
+    String15 ENTRY_TEXT;             // that entry
+    std::string NAMES_FILE;          // given with /N:
     bool OPT_LISTING = false;
     bool OPT_DEBUG = false;
     int PROC_NUMBER = 57;

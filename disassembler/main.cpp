@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "dis.h"
+#include "output_file.h"
 
 namespace {
 
 // Memory for symbols and areas ran out: one line and a failed run.
 void out_of_memory() {
+    platform::remove_pending_outputs();
     std::fputs("DIS_C5X: out of memory\n", stderr);
     std::fflush(stdout);
     std::_Exit(dis::FATAL_STATUS);
@@ -19,6 +21,7 @@ void out_of_memory() {
 }  // namespace
 
 int main(int argc, char **argv) {
+    platform::start_file_handling();
     std::set_new_handler(out_of_memory);
     std::vector<std::string> params(argv + 1, argv + argc);
     return dis::RUN_PROGRAM(params);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "dis.h"
+#include "names.h"
 
 namespace dis {
 
@@ -10,9 +11,9 @@ using platform::con_readln;
 using platform::con_write;
 using platform::con_writeln;
 
-namespace {
-
 const char *const BANNER = "PIC16C54/55/56/57 VASK DISASSEMBLER   1.0   24-XII-1993";
+
+namespace {
 
 // The help lines written after the questions.
 static const char *const HELP_LINES[] = {
@@ -22,72 +23,30 @@ static const char *const HELP_LINES[] = {
     "  name/O        - other output file name.ASM",
 };
 
-bool is_name_char(char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-    switch (c) {
-    case '#': case '$': case '-': case ':': case '@': case '\\': case '_':
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-// The name written in front of the option whose "/" stands at pos.
-std::string name_in_front_of(int pos) {
-    const String255 &line = S.LINE;
-    // step over one-letter options written directly in front, such as "/D"
-    while (line.at(pos) == '/' && pos > 2) {
-        if (line.at(pos - 2) == '/') --pos;
-        --pos;
-    }
-    int count = 0;
-    while (pos >= 1 && !is_blank(line.at(pos))) {
-        ++count;
-        --pos;
-    }
-    return line.copy(pos + 1, count);
-}
-
-std::string with_extension(const std::string &name, const char *extension) {
-    if (!name.empty() && name.back() == ':') return name;  // a device name stays as it is
-    return name + extension;
-}
-
-void read_entries(int pos) {
-    S.ENTRY_INDEX = 1;
-    int number = 1;
-    int start = pos;
-    int length = 0;
-    for (;;) {
-        if (pos > S.LINE.length()) return;
-        char c = S.LINE.at(pos);
-        ++pos;
-        if (c == ',') {
-            S.ENTRIES[number] = S.LINE.copy(start, length);
-            start = pos;
-            length = 0;
-            if (number < 10) ++number;
-        } else if (c >= '!' && c <= '~') {
-            ++length;
-        } else {
-            S.ENTRIES[number] = S.LINE.copy(start, length);
-            return;
-        }
-    }
-}
-
 // Asks one question until the answer (or its default) passes the check.
-// check returns false for an answer to ask again.
+// check returns false for an answer to ask again; the question is then asked
+// at the keyboard.
 template <typename Check>
 void ask(const char *question, const char *default_answer, Check check) {
-    for (;;) {
+    for (bool again = false;; again = true) {
         con_write(question);
-        ASK_ANSWER();
+        if (again) {
+            S.LINE = con_readln();
+        } else {
+            ASK_ANSWER();
+        }
+        bool from_entry = S.ANSWER_FROM_ENTRY && !again;
         if (S.LINE.empty()) S.LINE = default_answer;
         if (check()) return;
+        if (from_entry) REPORT_ENTRY();
     }
+}
+
+// Questions 5 and 6: the first character tells, y or Y yes, n or N no.
+bool first_yes_no(bool &yes) {
+    char first = platform::upcase(S.LINE.at(1));
+    yes = first == 'Y';
+    return first == 'Y' || first == 'N';
 }
 
 // Questions 2 and 3: the whole answer must be Y or N once its first character is upper case.
@@ -117,68 +76,25 @@ void CLOSE_FILES() {
     }
 }
 
-void READ_COMMAND_LINE(const std::vector<std::string> &params) {
-    S.ENTRY_INDEX = 0;
-    S.image_open = false;
-    S.output_open = false;
-    S.FILE_NAME.clear();
+void REPORT_ENTRY() {
+    platform::err_writeln("DIS_C5X: /C: entry " + std::to_string(S.ENTRY_INDEX - 1) + " is not a valid answer: " +
+                          S.ENTRY_TEXT.str() + "; the question goes to the keyboard");
+}
 
-    std::string text;
-    for (const std::string &p : params) text += p + " ";
-    S.LINE = " " + text + "\r\n";
-    platform::upper_case(S.LINE);
-    if (S.LINE.length() < 4) FATAL(9);
-
-    // the image name: an extension typed by the user is ignored
-    int pos = 1;
-    while (is_blank(S.LINE.at(pos))) ++pos;
-    int first = pos;
-    while (is_name_char(S.LINE.at(pos))) ++pos;
-    // a typed .HEX is kept: the file is read as Intel HEX
-    const char *extension = ".BIN";
-    if (S.LINE.copy(pos, 4) == ".HEX" && !is_name_char(S.LINE.at(pos + 4)) && S.LINE.at(pos + 4) != '.')
-        extension = ".HEX";
-    S.FILE_NAME = S.LINE.copy(first, pos - first) + extension;
-    if (!S.image.open_read(S.FILE_NAME.str())) FATAL(4);
-    S.image_open = true;
-    LOAD_IMAGE();
-
-    std::string output_name;
-    if (int at = S.LINE.find("/L")) {
-        S.OPT_LISTING = true;
-        output_name = with_extension(name_in_front_of(at), ".LST");
-    } else if (int at_o = S.LINE.find("/O")) {
-        S.OPT_LISTING = false;
-        output_name = with_extension(name_in_front_of(at_o), ".ASM");
-    } else {
-        S.OPT_LISTING = false;
-        output_name = S.FILE_NAME.copy(1, S.FILE_NAME.length() - 3) + "ASM";
-    }
-    S.FILE_NAME = output_name;
-    if (!S.output.create(S.FILE_NAME.str())) FATAL(5);
-    S.output_open = true;
-
-    S.OPT_DEBUG = S.LINE.find("/D") != 0;
-
-    for (int i = 1; i <= 10; ++i) S.ENTRIES[i].clear();
-    if (int at_c = S.LINE.find("/C:")) read_entries(at_c + 3);
-
-    if (S.OPT_DEBUG) {
-        for (int i = 1; i <= 10; ++i) {
-            char number[4];
-            std::snprintf(number, sizeof number, "%2d", i);
-            con_writeln(std::string(number) + ": " + S.ENTRIES[i].str());
-        }
-    }
+void REPORT_ADDRESS(const std::string &answer, const std::string &why) {
+    platform::err_writeln("DIS_C5X: start address " + answer + " " + why);
 }
 
 void ASK_ANSWER() {
+    S.ANSWER_FROM_ENTRY = false;
     if (S.ENTRY_INDEX != 0) {
         String15 entry;
         if (S.ENTRY_INDEX <= 10) entry = S.ENTRIES[S.ENTRY_INDEX];
         ++S.ENTRY_INDEX;
         if (!entry.empty()) {
             S.LINE = entry;
+            S.ENTRY_TEXT = entry;
+            S.ANSWER_FROM_ENTRY = true;
             con_writeln(entry);
             return;
         }
@@ -187,9 +103,14 @@ void ASK_ANSWER() {
 }
 
 void READ_HEX_ADDRESS(uint32_t &address) {
-    for (;;) {
+    for (bool again = false;; again = true) {
         String255 before = S.LINE;
-        ASK_ANSWER();
+        if (again) {
+            S.LINE = con_readln();
+        } else {
+            ASK_ANSWER();
+        }
+        bool from_entry = S.ANSWER_FROM_ENTRY && !again;
         String60 answer = S.LINE;
         S.LINE = before;
 
@@ -212,9 +133,19 @@ void READ_HEX_ADDRESS(uint32_t &address) {
                 address = address * 16 + static_cast<uint32_t>(digit);
             }
         } else {
-            address = 0;  // empty, or 9 characters and more
+            address = 0;  // empty; 9 characters and more do not fit
+            valid = digits.size() <= 8;
+            if (!valid) REPORT_ADDRESS(answer.str(), "does not fit in 8 hexadecimal digits");
+        }
+        // an image starts inside the program memory of its processor: said, not refused
+        if (valid && address >= PROGRAM_MEMORY_WORDS()) {
+            char words[16];
+            std::snprintf(words, sizeof words, "%X", static_cast<unsigned>(PROGRAM_MEMORY_WORDS()));
+            REPORT_ADDRESS(answer.str(), "lies behind the program memory of the PIC16C" + std::to_string(S.PROC_NUMBER) +
+                                             " (16'" + words + " words)");
         }
         if (valid) return;
+        if (from_entry) REPORT_ENTRY();
         con_write("Error, reenter: ");
     }
 }
@@ -250,17 +181,16 @@ void ASK_QUESTIONS() {
     con_write("Start address (0=return): 16'");
     READ_HEX_ADDRESS(S.START_ADDR);
 
-    ask("Disassemble as debugger in one pass ? (Y/N=return) ", "N", [] {
-        S.ONE_PASS = S.LINE.at(1) == 'Y';
-        return true;
-    });
+    ask("Disassemble as debugger in one pass ? (Y/N=return) ", "N", [] { return first_yes_no(S.ONE_PASS); });
     if (S.ONE_PASS) {
         con_writeln("Disassemble in one pass. No symbol list. No addresses.");
         S.NO_AREAS = true;
         S.scratch = SymbolRecord();
     } else {
         ask("Detect program and data areas ? (Y/N=return) ", "N", [] {
-            S.NO_AREAS = S.LINE.at(1) != 'Y';
+            bool detect = false;
+            if (!first_yes_no(detect)) return false;
+            S.NO_AREAS = !detect;
             return true;
         });
         con_writeln(S.NO_AREAS ? "Do not detect program and data areas." : "Program area must be in the beginning.");
@@ -269,7 +199,8 @@ void ASK_QUESTIONS() {
 
 int RUN_PROGRAM(const std::vector<std::string> &params) {
     INIT_STATE();
-    READ_COMMAND_LINE(params);
+    int status = 0;
+    if (!READ_COMMAND_LINE(params, status)) return status;
 
     con_writeln(BANNER);
     std::string banner_line = std::string(S.OPT_LISTING ? "\t\t\t" : "") + "; " + BANNER;

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "output_file.h"
 #include "shell.h"
 
 int main(int argc, char **argv) {
+    platform::start_file_handling();
     static c5x_vask::State state;
     std::vector<std::string> params(argv + 1, argv + argc);
     return c5x_vask::RUN_PROGRAM(state, params);

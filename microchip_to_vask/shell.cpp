@@ -3,7 +3,9 @@
 #include <iterator>
 #include <string>
 
+#include "command_line.h"
 #include "driver.h"
+#include "names.h"
 
 namespace c5x_vask {
 
@@ -26,57 +28,96 @@ static const char *const BANNER[] = {
 };
 static_assert(std::size(BANNER) == 9, "nine banner lines");
 
-// The command-line switches, taken in this order.
-struct Switch {
-    const char *text;    // slash and letter
-    bool State::*flag;   // the option it sets
-    bool value;          // the value it gives the option
+// The command-line switches: text, form, option, the value it gives the option.
+struct SwitchFlag {
+    platform::Switch sw;
+    bool State::*flag;
+    bool value;
 };
-static const Switch SWITCHES[] = {
-    // switch flag                  value
-    {"/D", &State::OPT_DEBUG, true},
-    {"/7", &State::OPT_71, true},
-    {"/8", &State::OPT_84, true},
-    {"/N", &State::OPT_NODATASIZE, true},
-    {"/P", &State::OPT_PSEUDO, false},
+static const SwitchFlag SWITCH_FLAGS[] = {
+    {{"/D", platform::SwitchForm::WHOLE, 0}, &State::OPT_DEBUG, true},
+    {{"/7", platform::SwitchForm::WHOLE, 1}, &State::OPT_71, true},
+    {{"/8", platform::SwitchForm::WHOLE, 2}, &State::OPT_84, true},
+    {{"/N", platform::SwitchForm::WHOLE, 3}, &State::OPT_NODATASIZE, true},
+    {{"/P", platform::SwitchForm::WHOLE, 4}, &State::OPT_PSEUDO, false},
 };
-static_assert(std::size(SWITCHES) == 5, "five switches");
+static_assert(std::size(SWITCH_FLAGS) == 5, "five switches");
 
-// Takes a switch out of the command line (its first occurrence, with a blank
-// behind or in front of it); the blanks stay. True when it was there.
-bool take_switch(String255 &text, const std::string &sw) {
-    int at = text.find(sw + " ");
-    if (at == 0) {
-        at = text.find(" " + sw);
-        if (at != 0) ++at;
-    }
-    if (at == 0) return false;
-    text.erase(at, static_cast<int>(sw.size()));
-    return true;
+static const char *const USAGE[] = {
+    "Usage: C5X_VASK input_file output_file [/7] [/8] [/N] [/P] [/D]",
+    "       C5X_VASK --help | -h | --version",
+};
+
+static const char *const HELP[] = {
+    "Translates a PIC16C5X Microchip source into a VASK source.",
+    "",
+    "  input_file   the Microchip source; .INP is appended to a name without a \".\"",
+    "  output_file  the VASK source; .OUT is appended to a name without a \".\"",
+    "  /7           PIC16C71 (wins over /8)",
+    "  /8           PIC16C84",
+    "  /N           no data-size suffixes such as .8",
+    "  /P           no translation of pseudo-operations such as TSTF",
+    "  /D           echo every line and trace the operand translation",
+    "  -h, --help   this text;  --version: the version",
+    "",
+    "Switches count as parameters of their own, anywhere, in either letter case.",
+    "Questions: a name that is missing or cannot be opened or created is asked",
+    "for, \"Input filename (.INP):\" and \"Output filename (.OUT):\"; an empty",
+    "answer ends the run. The output is never the input; it replaces an earlier",
+    "file only when the run has finished.",
+    "",
+    "Exit status:",
+    "  0  translated without errors, or an empty answer typed to a question",
+    "  1  a wrong command line, or a failed read or write",
+    "  2  translated, errors reported",
+    "  3  nothing written: a named file could not be opened or created",
+};
+
+void write_usage_error(const std::string &message) {
+    platform::err_writeln("C5X_VASK: " + message);
+    for (const char *line : USAGE) platform::err_writeln(line);
 }
 
-// Asks for a file until it opens, or until the answer is empty (false).
-// given: the name from the command line, tried first. open: opens a name,
-// and refuses it with message when it cannot.
+// Asks for a file until it opens, or until the answer is empty (false, with
+// ABORT_RUN and its status). given: the name from the command line, tried
+// first and shown in upper case; typed answers are shown as typed. open:
+// opens a file, and refuses it with message when it cannot.
 template <typename Open>
-bool ask_file(String80 &given, const char *question, const char *extension, const char *message, Open open,
-              String80 &name) {
+bool ask_file(State &S, std::string given, const char *question, const char *extension, const char *message,
+              bool failed, Open open, String255 &name) {
     for (;;) {
-        String80 answer;
+        std::string typed;
+        std::string shown;
+        bool at_end = false;
         if (!given.empty()) {
-            answer = given;
+            typed = given;
+            shown = platform::upper_cased(given);
             given.clear();  // a retry asks
         } else {
             con_write(question);
-            answer = con_readln();
+            typed = con_readln(&at_end);
+            shown = typed;
         }
-        if (answer.empty()) return false;
-        if (answer.find('.') == 0) answer.append(extension);
-        if (open(answer.str())) {
-            name = answer;
+        if (typed.empty()) {
+            S.ABORT_RUN = true;
+            S.ABORT_STATUS = at_end || failed ? 3 : 0;
+            return false;
+        }
+        failed = true;
+        std::string file = typed;
+        if (typed.find('.') == std::string::npos && !platform::names_device(typed)) {
+            file += platform::extension_for(typed, extension);
+            shown += extension;
+        }
+        if (file.size() > platform::MAX_NAME_LENGTH) {
+            con_writeln("Name too long");
+            continue;
+        }
+        if (open(file)) {
+            name = shown;
             return true;
         }
-        con_writeln(message + answer.str());
+        con_writeln(message + shown);
     }
 }
 
@@ -88,58 +129,67 @@ void END_PROGRESS_ROW(State &S) {
     S.PROGRESS_ROW_OPEN = false;
 }
 
-void READ_COMMAND_LINE(State &S, const std::vector<std::string> &params) {
+bool READ_COMMAND_LINE(State &S, const std::vector<std::string> &params, std::vector<std::string> &names,
+                       int &status) {
     S.PROGRESS_COUNT = 0;
     S.SOURCE_LINES = 0;
     S.ERR_COUNT = 0;
     S.ABORT_RUN = false;
+    S.ABORT_STATUS = 0;
     S.PROGRESS_ROW_OPEN = false;
+    status = 0;
 
-    String255 &text = S.COMMAND_LINE;
-    text.clear();
-    for (const std::string &p : params) {
-        text.append(p);
-        text.append(' ');
+    platform::Switch table[std::size(SWITCH_FLAGS)];
+    for (size_t i = 0; i < std::size(SWITCH_FLAGS); ++i) table[i] = SWITCH_FLAGS[i].sw;
+    platform::CommandLine line;
+    if (!platform::read_command_line(params, table, line)) {
+        write_usage_error("unknown switch " + line.unknown);
+        status = 1;
+        return false;
     }
-    platform::upper_case(text);
-    text.append(' ');
-
-    for (const Switch &sw : SWITCHES)
-        if (take_switch(text, sw.text)) S.*sw.flag = sw.value;
-
-    // blanks (not tabs) off both ends
-    while (!text.empty()) {
-        if (text.at(1) == ' ')
-            text.erase(1, 1);
-        else if (text.at(text.length()) == ' ')
-            text.set_length(text.length() - 1);
-        else
-            break;
+    if (line.help || line.version) {
+        if (line.version) con_writeln(BANNER[0]);
+        if (line.help) {
+            for (const char *text : USAGE) con_writeln(text);
+            for (const char *text : HELP) con_writeln(text);
+        }
+        return false;
     }
-
-    String80 input_name, output_name;
-    const int blank = text.find(' ');
-    if (blank != 0) {
-        input_name = text.copy(1, blank - 1);
-        int rest = blank;
-        while (text.at(rest) == ' ') ++rest;
-        output_name = text.copy(rest, text.length());
-    } else {
-        input_name = text;
+    if (line.names.size() > 2) {
+        write_usage_error("one input and one output name, not " + std::to_string(line.names.size()) + " names");
+        status = 1;
+        return false;
     }
-
-    auto open_input = [&S](const std::string &name) { return S.INPUT.open_read(name); };
-    if (!ask_file(input_name, "Input filename (.INP):  ", ".INP", "Cannot open ", open_input, S.INPUT_NAME)) {
-        S.ABORT_RUN = true;
-        return;
+    for (const std::string &name : line.names) {
+        if (name.size() + 4 > platform::MAX_NAME_LENGTH) {
+            write_usage_error("name too long (at most " + std::to_string(platform::MAX_NAME_LENGTH) +
+                              " characters with its extension): " + name);
+            status = 1;
+            return false;
+        }
     }
-    // the output may never be the input itself: that would destroy the source
-    auto create_output = [&S](const std::string &name) {
-        return !platform::same_file(name, S.INPUT_NAME.str()) && S.OUTPUT.create(name);
+    for (const SwitchFlag &sf : SWITCH_FLAGS)
+        if (platform::find_switch(line, sf.sw.id)) S.*sf.flag = sf.value;
+    names = line.names;
+    return true;
+}
+
+void OPEN_FILES(State &S, const std::vector<std::string> &names) {
+    std::string input_file;
+    auto open_input = [&S, &input_file](const std::string &name) {
+        input_file = name;
+        return S.INPUT.open_read(name);
     };
-    if (!ask_file(output_name, "Output filename (.OUT): ", ".OUT", "Cannot create ", create_output, S.OUTPUT_NAME)) {
+    if (!ask_file(S, !names.empty() ? names[0] : std::string(), "Input filename (.INP):  ", ".INP", "Cannot open ",
+                  false, open_input, S.INPUT_NAME))
+        return;
+    // the output may never be the input itself: that would destroy the source
+    auto create_output = [&S, &input_file](const std::string &name) {
+        return !platform::same_file(name, input_file) && S.OUTPUT.create(name);
+    };
+    if (!ask_file(S, names.size() >= 2 ? names[1] : std::string(), "Output filename (.OUT): ", ".OUT",
+                  "Cannot create ", false, create_output, S.OUTPUT_NAME)) {
         S.INPUT.close();
-        S.ABORT_RUN = true;
         return;
     }
     con_writeln("Input filename:  " + S.INPUT_NAME.str());
@@ -148,9 +198,12 @@ void READ_COMMAND_LINE(State &S, const std::vector<std::string> &params) {
 
 int RUN_PROGRAM(State &S, const std::vector<std::string> &params) {
     INIT_STATE(S);
+    int status = 0;
+    std::vector<std::string> names;
+    if (!READ_COMMAND_LINE(S, params, names, status)) return status;
     for (const char *line : BANNER) con_writeln(line);
-    READ_COMMAND_LINE(S, params);
-    if (S.ABORT_RUN) return 0;
+    OPEN_FILES(S, names);
+    if (S.ABORT_RUN) return S.ABORT_STATUS;
 
     TRANSLATE_LINE(S);
     con_writeln("");

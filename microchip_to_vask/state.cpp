@@ -14,8 +14,8 @@ void INIT_STATE(State &S) {
     S.PROGRESS_COUNT = 0;
     S.PROGRESS_ROW_OPEN = false;
     S.ABORT_RUN = false;
+    S.ABORT_STATUS = 0;
 
-    S.COMMAND_LINE.clear();
     S.INPUT_NAME.clear();
     S.OUTPUT_NAME.clear();
     S.INPUT.close();

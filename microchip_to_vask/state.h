@@ -40,11 +40,11 @@ struct State {
     int PROGRESS_COUNT;
     bool PROGRESS_ROW_OPEN;
     bool ABORT_RUN;
+    int ABORT_STATUS;  // exit status of an abandoned run: 3 when a named file failed
 
     // command line and files
-    String255 COMMAND_LINE;
-    String80 INPUT_NAME;
-    String80 OUTPUT_NAME;
+    String255 INPUT_NAME;  // the names as shown
+    String255 OUTPUT_NAME;
     platform::TextFile INPUT;
     platform::TextFile OUTPUT;
 

@@ -1,5 +1,7 @@
 #include "io.h"
 
+#include "output_file.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -74,6 +76,7 @@ void check_console(bool ok) {
 }  // namespace
 
 [[noreturn]] void io_failure(std::string_view what) {
+    remove_pending_outputs();
     std::fprintf(stderr, "I/O error: %.*s\n", static_cast<int>(what.size()), what.data());
     std::fflush(stderr);
     std::_Exit(IO_FAILURE_STATUS);
@@ -92,11 +95,12 @@ void con_writeln(std::string_view text) {
     check_console(std::fflush(stdout) == 0);
 }
 
-std::string con_readln() {
+std::string con_readln(bool *at_end) {
     std::string line;
     int c;
     while ((c = std::getchar()) != EOF && c != '\n') line.push_back(static_cast<char>(c));
     if (c == EOF && std::ferror(stdin)) io_failure("cannot read the console");
+    if (at_end) *at_end = c == EOF && line.empty();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
 }
@@ -136,6 +140,11 @@ std::string resolve_create(const std::string &name) {
     return existing.empty() ? join(dir, last) : existing;
 }
 
+bool names_device(const std::string &name) {
+    struct stat st;
+    return !name.empty() && ::stat(name.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
 bool same_file(const std::string &a, const std::string &b) {
     std::string ra = resolve_existing(a), rb = resolve_existing(b);
     if (ra.empty() || rb.empty()) return false;
@@ -146,9 +155,7 @@ bool same_file(const std::string &a, const std::string &b) {
 
 // ---- text files ----------------------------------------------------------
 
-TextFile::~TextFile() {
-    if (file_) std::fclose(file_);
-}
+TextFile::~TextFile() { discard(); }
 
 bool TextFile::open_read(const std::string &name) {
     close();
@@ -168,9 +175,9 @@ bool TextFile::open_read(const std::string &name) {
 }
 
 bool TextFile::create(const std::string &name) {
-    close();
-    path_ = resolve_create(name);
-    file_ = std::fopen(path_.c_str(), "wb");
+    discard();
+    file_ = create_output(name, target_, temp_);
+    path_ = target_;
     writing_ = true;
     ended_ = false;
     name_ = name;
@@ -238,7 +245,21 @@ bool TextFile::close() {
         std::fclose(f);
         io_failure("cannot write " + name_ + ": " + why);
     }
-    return std::fclose(f) == 0;
+    bool closed = std::fclose(f) == 0;
+    if (!writing_) return closed;
+    // a written file takes the place of its target only when all of it is on the disk
+    if (!closed) io_failure("cannot write " + name_ + ": " + std::strerror(errno));
+    if (!commit_output(target_, temp_)) io_failure("cannot replace " + name_ + ": " + std::strerror(errno));
+    temp_.clear();
+    return true;
+}
+
+void TextFile::discard() {
+    if (!file_) return;
+    std::fclose(file_);
+    file_ = nullptr;
+    if (writing_) discard_output(temp_);
+    temp_.clear();
 }
 
 // ---- binary files --------------------------------------------------------

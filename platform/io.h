@@ -8,7 +8,8 @@
 //   (an exact match first), because the programs upper-case every name.
 // - Opening, creating and closing report success; every other failed read or
 //   write (console or file) ends the run at once: one line on standard error
-//   and exit status 1.
+//   and exit status 1. A file being written replaces its target only when it
+//   is closed (output_file.h); a failed run leaves the target as it was.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +32,10 @@ constexpr int IO_FAILURE_STATUS = 1;
 
 void con_write(std::string_view text);  // no line break
 void con_writeln(std::string_view text = std::string_view());  // text and a line break ("\n")
-// One line from standard input, without its line end, cut to capacity.
-// At the end of standard input the answer is an empty line.
-std::string con_readln();
+// One line from standard input, without its line end.
+// At the end of standard input the answer is an empty line, and at_end (when
+// given) tells whether it was the end rather than a typed empty line.
+std::string con_readln(bool *at_end = nullptr);
 
 // ---- file names ----------------------------------------------------------
 
@@ -43,6 +45,9 @@ std::string resolve_existing(const std::string &name);
 // The path to create for name: an existing file matching case-insensitively
 // is replaced; otherwise the name as given (its directories resolved).
 std::string resolve_create(const std::string &name);
+// Whether name is an existing device or pipe (such as /dev/null), which is
+// read or written as it is, without a default extension.
+bool names_device(const std::string &name);
 // Whether two names resolve to the same existing file (device and inode).
 bool same_file(const std::string &a, const std::string &b);
 
@@ -56,7 +61,9 @@ public:
     ~TextFile();
 
     bool open_read(const std::string &name);  // false: cannot open
-    bool create(const std::string &name);     // false: cannot create
+    // false: cannot create. The file is written beside its target and takes
+    // its place when it is closed (output_file.h).
+    bool create(const std::string &name);
     bool is_open() const { return file_ != nullptr; }
 
     // True when no more line can be read: the end of the file, or a character 26.
@@ -73,6 +80,9 @@ public:
 
     // Closes the file; false when closing failed. A closed file may be closed again.
     bool close();
+    // Closes a file being written without letting it take the place of its
+    // target: the earlier file of that name stays as it was.
+    void discard();
 
     // The path of the file last opened or created, as found on the disk (the
     // folders as given, each letter case as it stands there), and the number
@@ -90,6 +100,8 @@ private:
     std::string name_;
     std::string path_;
     int lines_read_ = 0;
+    std::string target_;  // the file a written file replaces
+    std::string temp_;    // where it is written until then
 };
 
 // ---- binary files --------------------------------------------------------

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs, on Debian, what building and testing need and is not there yet.
+#   bash scripts/deps.sh        what the build and the tests need
+#   bash scripts/deps.sh fuzz   also clang with libFuzzer for tests/fuzz
 set -euo pipefail
 need=()
 # groff-base and man-db: the man pages are checked; dpkg-dev: the package's dependencies.
-for pkg in cmake g++ make libgtest-dev gputils python3 groff-base man-db dpkg-dev; do
+pkgs=(cmake g++ make libgtest-dev gputils python3 groff-base man-db dpkg-dev)
+[ "${1:-}" = fuzz ] && pkgs+=(clang libclang-rt-dev)
+for pkg in "${pkgs[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 [ ${#need[@]} -eq 0 ] && exit 0

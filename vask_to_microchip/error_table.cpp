@@ -31,9 +31,11 @@ const Diagnostic DIAGNOSTICS[] = {
     {70, ERROR_KIND, "too many local symbols", "a 21st local symbol (name$) between two labels"},
     {104, FATAL_KIND, "cannot open source", "the insert file named by .INS (with /I) cannot be opened"},
     {115, FATAL_KIND, "too many nested .INS", ".INS inside an insert file (with /I)"},
+    {116, FATAL_KIND, "insert file is the source or the output",
+     "the insert file named by .INS (with /I) is the source being translated or the output being written"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 15, "fifteen error numbers");
+static_assert(std::size(DIAGNOSTICS) == 16, "sixteen error numbers");
 
 const Diagnostic *FIND_DIAGNOSTIC(int number) {
     for (const Diagnostic &entry : DIAGNOSTICS)

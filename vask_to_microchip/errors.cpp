@@ -57,7 +57,7 @@ void REPORT_ERROR(int number) {
     if (number >= FIRST_FATAL) {
         ST.OUTPUT_FILE.writeln(ST.ERR_TEXT.view());
         ST.OUTPUT_FILE.writeln(ST.ERR_CARET.view());
-        CLOSE_FILES();
+        ABANDON_FILES();
         std::exit(FATAL_STATUS);
     }
 }

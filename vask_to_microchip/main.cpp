@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "output_file.h"
 #include "vask.h"
 
 int main(int argc, char **argv) {
+    platform::start_file_handling();
     std::vector<std::string> params(argv + 1, argv + argc);
     return vask::RUN_VASK_C5X(params);
 }

@@ -2,6 +2,7 @@
 // does the same job, or stays as a comment where Microchip has none.
 #include <string>
 
+#include "output_file.h"
 #include "vask.h"
 
 namespace vask {
@@ -72,6 +73,8 @@ void pseudo_ins() {
     OUT("\"");
     if (ST.INSERT_OPEN) {
         REPORT_ERROR(115);
+    } else if (platform::same_output(name.str(), ST.OUTPUT_PATH) || platform::same_file(name.str(), ST.SOURCE_PATH)) {
+        REPORT_ERROR(116);  // the source again, or the file being written
     } else if (ST.INSERT_FILE.open_read(name.str())) {
         ST.INSERT_OPEN = true;
     } else {

@@ -2,6 +2,9 @@
 // summary, and the small routines that keep the console tidy and close files.
 #include <string>
 
+#include "command_line.h"
+#include "names.h"
+#include "output_file.h"
 #include "vask.h"
 
 namespace vask {
@@ -21,65 +24,128 @@ static_assert(sizeof(BANNER) / sizeof(BANNER[0]) == 7, "the banner has seven lin
 
 bool is_blank_char(char c) { return c == ' ' || c == '\t'; }
 
-// Removes the first occurrence of a switch from the command text; tells
-// whether it was there.
-bool take_switch(String255 &text, const char *sw) {
-    int at = text.find(sw);
-    if (at == 0) return false;
-    text.erase(at, 2);
-    return true;
+// The switches: text and form, the option each sets.
+struct SwitchFlag {
+    platform::Switch sw;
+    bool VaskState::*flag;
+};
+const SwitchFlag SWITCH_FLAGS[] = {
+    {{"/I", platform::SwitchForm::WHOLE, 0}, &VaskState::OPT_INSERT},
+    {{"/D", platform::SwitchForm::WHOLE, 1}, &VaskState::OPT_DEBUG},
+    {{"/G", platform::SwitchForm::WHOLE, 2}, &VaskState::OPT_GPASM},
+};
+constexpr size_t SWITCH_COUNT = sizeof(SWITCH_FLAGS) / sizeof(SWITCH_FLAGS[0]);
+
+const char *const USAGE[] = {
+    "Usage: VASK_C5X input_file [output_file] [/I] [/G] [/D]",
+    "       VASK_C5X --help | -h | --version",
+};
+
+const char *const HELP[] = {
+    "Translates a PIC16C5X VASK source into a Microchip source.",
+    "",
+    "  input_file   the VASK source; .INP is appended to a name without a \".\"",
+    "  output_file  the Microchip source; .OUT is appended to a name without a \".\";",
+    "               without it: the input name up to its first \".\", and .OUT",
+    "  /I           read the insert files named by .INS and translate them in place",
+    "  /G           write the Microchip source for gpasm",
+    "  /D           echo every source line instead of the progress stars",
+    "  -h, --help   this text;  --version: the version",
+    "",
+    "Switches count as parameters of their own, in either letter case.",
+    "Questions: a name that is missing or cannot be opened or created is asked",
+    "for, \"Input filename (.INP):\" and \"Output filename (.OUT):\"; an empty",
+    "answer ends the run. The output is never the input or an insert file; it",
+    "replaces an earlier file only when the run has finished.",
+    "",
+    "Exit status:",
+    "  0  translated without errors, or an empty answer typed to a question",
+    "  1  a wrong command line, or a failed read or write",
+    "  2  translated, errors reported",
+    "  3  nothing written: a named file could not be opened or created",
+    "  4  a fatal error (an insert file that cannot be opened, nested inserts)",
+};
+
+void write_usage_error(const std::string &message) {
+    platform::err_writeln("VASK_C5X: " + message);
+    for (const char *line : USAGE) platform::err_writeln(line);
 }
 
-// Upper case, and the default extension when the name has no "." at all.
-void complete_name(String255 &name, const char *extension) {
-    UPPER_CASE(name);
-    if (name.find('.') == 0) name.append(extension);
+// A name as the program shows it: upper case, and the default extension when
+// the name has no "." at all; file is the name of the file meant, in the
+// letter case typed. A device such as /dev/null is taken as it is.
+void complete_name(const std::string &typed, const char *extension, String255 &shown, std::string &file) {
+    bool add = typed.find('.') == std::string::npos && !platform::names_device(typed);
+    file = add ? typed + platform::extension_for(typed, extension) : typed;
+    shown = platform::upper_cased(add ? typed + extension : typed);
 }
 
-// Opens the source; gives the final input name (empty after an empty answer).
-String255 open_input(String255 name) {
-    bool use_given = !name.empty();
-    for (;;) {
-        if (!use_given) {
-            platform::con_write("Input filename (.INP):  ");
-            name = platform::con_readln();
-        }
+// One answer to a file-name question: the given name once, else a line typed.
+// Sets ABORT_RUN (and its status) and returns false on an empty answer.
+bool next_name(std::string &given, bool &use_given, bool failed_before, const char *question,
+               std::string &typed) {
+    bool at_end = false;
+    if (use_given) {
+        typed = given;
         use_given = false;
-        if (name.empty()) {
-            ST.ABORT_RUN = true;
-            return name;
-        }
-        complete_name(name, ".INP");
-        if (ST.SOURCE_FILE.open_read(name.str())) break;
-        platform::con_writeln("Cannot open " + name.str());
+    } else {
+        platform::con_write(question);
+        typed = platform::con_readln(&at_end);
     }
-    return name;
+    if (!typed.empty()) return true;
+    ST.ABORT_RUN = true;
+    ST.ABORT_STATUS = at_end || failed_before ? 3 : 0;
+    return false;
 }
 
-void create_output(String255 name, const String255 &input_name) {
-    bool use_given = !name.empty();
+// Opens the source; gives the name shown for it.
+String255 open_input(std::string given, std::string &file) {
+    bool use_given = !given.empty();
+    bool failed = false;
+    String255 shown;
     for (;;) {
-        if (!use_given) {
-            platform::con_write("Output filename (.OUT): ");
-            name = platform::con_readln();
+        std::string typed;
+        if (!next_name(given, use_given, failed, "Input filename (.INP):  ", typed)) return shown;
+        complete_name(typed, ".INP", shown, file);
+        if (file.size() > platform::MAX_NAME_LENGTH) {
+            platform::con_writeln("Name too long");
+        } else if (ST.SOURCE_FILE.open_read(file)) {
+            ST.SOURCE_PATH = file;
+            return shown;
+        } else {
+            platform::con_writeln("Cannot open " + shown.str());
         }
-        use_given = false;
-        if (name.empty()) {
+        failed = true;
+    }
+}
+
+void create_output(std::string given, bool failed, const String255 &input_shown, const std::string &input_file) {
+    bool use_given = !given.empty();
+    String255 shown;
+    std::string file;
+    for (;;) {
+        std::string typed;
+        if (!next_name(given, use_given, failed, "Output filename (.OUT): ", typed)) {
             ST.SOURCE_FILE.close();
-            ST.ABORT_RUN = true;
             return;
         }
-        complete_name(name, ".OUT");
-        // The input file is never overwritten, whatever the name looks like.
-        if (name == input_name || platform::same_file(name.str(), input_name.str())) {
-            platform::con_writeln("Cannot create " + name.str());
+        failed = true;
+        complete_name(typed, ".OUT", shown, file);
+        if (file.size() > platform::MAX_NAME_LENGTH) {
+            platform::con_writeln("Name too long");
             continue;
         }
-        if (ST.OUTPUT_FILE.create(name.str())) break;
-        platform::con_writeln("Cannot create " + name.str());
+        // The input file is never overwritten, whatever the name looks like.
+        if (shown == input_shown || platform::same_file(file, input_file)) {
+            platform::con_writeln("Cannot create " + shown.str());
+            continue;
+        }
+        if (ST.OUTPUT_FILE.create(file)) break;
+        platform::con_writeln("Cannot create " + shown.str());
     }
-    platform::con_writeln("Input filename:  " + input_name.str());
-    platform::con_writeln("Output filename: " + name.str());
+    ST.OUTPUT_PATH = file;
+    platform::con_writeln("Input filename:  " + input_shown.str());
+    platform::con_writeln("Output filename: " + shown.str());
 }
 
 }  // namespace
@@ -103,50 +169,73 @@ void CLOSE_INSERT() {
     if (!ST.INSERT_FILE.close()) platform::con_writeln("Cannot close insert");
 }
 
+void ABANDON_FILES() {
+    ST.OUTPUT_FILE.discard();
+    ST.SOURCE_FILE.close();
+    if (ST.INSERT_OPEN) CLOSE_INSERT();
+}
+
 void CLOSE_FILES() {
     if (!ST.SOURCE_FILE.close()) platform::con_writeln("Cannot close input");
     if (!ST.OUTPUT_FILE.close()) platform::con_writeln("Cannot close output");
     if (ST.INSERT_OPEN) CLOSE_INSERT();
 }
 
-void READ_COMMAND_LINE(const std::vector<std::string> &params) {
+bool READ_COMMAND_LINE(const std::vector<std::string> &params, std::vector<std::string> &names, int &status) {
     INIT_STATE();
+    status = 0;
 
-    // One text of all parameters, upper case, a blank behind each and one more.
-    std::string joined;
-    for (const std::string &p : params) joined += p + " ";
-    String255 text(joined);
-    UPPER_CASE(text);
-    text.append(' ');
-
-    // Switches count wherever they stand, even inside a name.
-    ST.OPT_DEBUG = take_switch(text, "/D");
-    ST.OPT_INSERT = take_switch(text, "/I");
-    TRIM_BLANKS(text);
-
-    String255 input_name;
-    String255 output_name;
-    int blank = text.find(' ');
-    if (blank != 0) {
-        input_name = text.copy(1, blank - 1);
-        output_name = text.copy(blank + 1, text.length());
-        TRIM_BLANKS(output_name);
-    } else {
-        input_name = text;
-        output_name = text;
-        int dot = output_name.find('.');
-        if (dot != 0) output_name.set_length(dot - 1);
+    platform::Switch table[SWITCH_COUNT];
+    for (size_t i = 0; i < SWITCH_COUNT; ++i) table[i] = SWITCH_FLAGS[i].sw;
+    platform::CommandLine line;
+    if (!platform::read_command_line(params, table, line)) {
+        write_usage_error("unknown switch " + line.unknown);
+        status = 1;
+        return false;
     }
+    if (line.help || line.version) {
+        if (line.version) platform::con_writeln(BANNER[0]);
+        if (line.help) {
+            for (const char *text : USAGE) platform::con_writeln(text);
+            for (const char *text : HELP) platform::con_writeln(text);
+        }
+        return false;
+    }
+    if (line.names.size() > 2) {
+        write_usage_error("one input and one output name, not " + std::to_string(line.names.size()) + " names");
+        status = 1;
+        return false;
+    }
+    for (const SwitchFlag &sf : SWITCH_FLAGS)
+        if (platform::find_switch(line, sf.sw.id)) ST.*sf.flag = true;
+    for (const std::string &name : line.names) {
+        if (name.size() + 4 > platform::MAX_NAME_LENGTH) {
+            write_usage_error("name too long (at most " + std::to_string(platform::MAX_NAME_LENGTH) +
+                              " characters with its extension): " + name);
+            status = 1;
+            return false;
+        }
+    }
+    names = line.names;
+    return true;
+}
 
-    String255 final_input = open_input(input_name);
-    if (ST.ABORT_RUN) return;
-    create_output(output_name, final_input);
+void OPEN_FILES(const std::vector<std::string> &names) {
+    std::string input_name = !names.empty() ? names[0] : std::string();
+    // with one name the output is named after it, up to its first "."
+    std::string output_name = names.size() >= 2 ? names[1] : input_name.substr(0, input_name.find('.'));
+    std::string input_file;
+    String255 input_shown = open_input(input_name, input_file);
+    if (!ST.ABORT_RUN) create_output(output_name, false, input_shown, input_file);
 }
 
 int RUN_VASK_C5X(const std::vector<std::string> &params) {
+    int status = 0;
+    std::vector<std::string> names;
+    if (!READ_COMMAND_LINE(params, names, status)) return status;
     for (const char *line : BANNER) platform::con_writeln(line);
-    READ_COMMAND_LINE(params);
-    if (ST.ABORT_RUN) return 0;
+    OPEN_FILES(names);
+    if (ST.ABORT_RUN) return ST.ABORT_STATUS;
     TRANSLATE_LINE();
     END_PROGRESS_ROW();
     platform::con_writeln("Source lines: " + std::to_string(ST.SOURCE_LINES) +

@@ -34,7 +34,11 @@ struct VaskState {
     platform::TextFile INSERT_FILE;
     bool OPT_INSERT = false;
     bool OPT_DEBUG = false;
+    bool OPT_GPASM = false;   // "/G": write for gpasm
     bool ABORT_RUN = false;
+    int ABORT_STATUS = 0;     // exit status of an abandoned run: 3 when a named file failed
+    std::string SOURCE_PATH;  // the files as opened, for the checks of .INS
+    std::string OUTPUT_PATH;
     bool PROGRESS_ROW_OPEN = false;
 
     // line and scanner
@@ -79,10 +83,18 @@ void INIT_STATE();
 // ---- shell (shell.cpp) ---------------------------------------------------
 // The whole program: banner, names, translation, summary. Returns the exit status.
 int RUN_VASK_C5X(const std::vector<std::string> &params);
-void READ_COMMAND_LINE(const std::vector<std::string> &params);
+// Sets the starting values and the options and gives the names. False after
+// a command-line error (reported on standard error) or --help and --version;
+// status is then the exit status.
+bool READ_COMMAND_LINE(const std::vector<std::string> &params, std::vector<std::string> &names, int &status);
+// Opens the source and creates the output, asking for names where needed;
+// sets ABORT_RUN (and ABORT_STATUS) when the user gives up.
+void OPEN_FILES(const std::vector<std::string> &names);
 void END_PROGRESS_ROW();
 void CLOSE_INSERT();
 void CLOSE_FILES();
+// Closes every file after a fatal error; the output file is not kept.
+void ABANDON_FILES();
 void TRIM_BLANKS(String255 &s);
 void UPPER_CASE(String255 &s);
 

@@ -8,7 +8,11 @@ VaskState ST;
 void INIT_STATE() {
     ST.OPT_INSERT = false;
     ST.OPT_DEBUG = false;
+    ST.OPT_GPASM = false;
     ST.ABORT_RUN = false;
+    ST.ABORT_STATUS = 0;
+    ST.SOURCE_PATH.clear();
+    ST.OUTPUT_PATH.clear();
     ST.PROGRESS_ROW_OPEN = false;
 
     ST.LINE.clear();

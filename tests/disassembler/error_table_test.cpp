@@ -52,7 +52,7 @@ TEST(FatalTableDeathTest, FatalNamesTheImageAsBuiltWhenItCannotBeOpened) {
             S.FILE_NAME = "NOWHERE/PROG.BIN";
             FATAL(4);
         },
-        testing::ExitedWithCode(FATAL_STATUS), "^NOWHERE/PROG\\.BIN: error 4: cannot open the image\n$");
+        testing::ExitedWithCode(NO_FILE_STATUS), "^NOWHERE/PROG\\.BIN: error 4: cannot open the image\n$");
 }
 
 TEST(FatalTable, NotesNameTheFileAndLine) {

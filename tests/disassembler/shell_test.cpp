@@ -1,6 +1,7 @@
 // The command line, the entries given with /C: and the start address.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "test_image.h"
@@ -9,30 +10,63 @@ namespace {
 
 using dis::S;
 
+// Standard input read from a text for the time of a test.
+class Keyboard {
+public:
+    explicit Keyboard(const std::string &typed) {
+        path_ = testing::TempDir() + "dis_c5x_keyboard_" + std::to_string(getpid());
+        std::FILE *f = std::fopen(path_.c_str(), "wb");
+        std::fputs(typed.c_str(), f);
+        std::fclose(f);
+        EXPECT_NE(std::freopen(path_.c_str(), "rb", stdin), nullptr);
+    }
+    ~Keyboard() { std::remove(path_.c_str()); }
+
+private:
+    std::string path_;
+};
+
 TEST(Shell, StartAddressAnswers) {
+    // An entry that is no valid address, or does not fit, is reported and the
+    // address is asked at the keyboard; an address behind the program memory
+    // (16'800 words of the PIC16C57) is reported and taken.
     struct Case {
-        std::vector<const char *> answers;
+        const char *entry;
+        const char *typed;
         uint32_t address;
         const char *console;
+        bool reported;
     } cases[] = {
-        {{"1ff"}, 0x1FF, "1ff\n"},
-        {{"123"}, 0x123, "123\n"},
-        {{"12345678"}, 0x12345678, "12345678\n"},
-        {{"1G", "5"}, 5, "1G\nError, reenter: 5\n"},
-        {{"1234567890"}, 0, "1234567890\n"},
-        {{"0"}, 0, "0\n"},
+        {"1ff", "", 0x1FF, "1ff\n", false},
+        {"123", "", 0x123, "123\n", false},
+        {"7FF", "", 0x7FF, "7FF\n", false},
+        {"0", "", 0, "0\n", false},
+        {"1G", "5\n", 5, "1G\nError, reenter: ", true},
+        {"800", "", 0x800, "800\n", true},
+        {"12345678", "", 0x12345678, "12345678\n", true},
+        {"123456789", "2\n", 2, "123456789\nError, reenter: ", true},
+        {"1234567890", "", 0, "1234567890\nError, reenter: ", true},
+        {"", "10\n", 0x10, "", false},
+        {"X", "1G\n3\n", 3, "X\nError, reenter: Error, reenter: ", true},
     };
     for (const Case &c : cases) {
+        Keyboard keyboard(c.typed);
         dis::INIT_STATE();
         S.ENTRY_INDEX = 1;
-        for (size_t i = 0; i < c.answers.size(); ++i) S.ENTRIES[i + 1] = c.answers[i];
+        S.ENTRIES[1] = c.entry;
         S.LINE = "kept";
         uint32_t address = 99;
         testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         dis::READ_HEX_ADDRESS(address);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.console);
-        EXPECT_EQ(address, c.address) << c.answers[0];
+        std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.console) << c.entry;
+        EXPECT_EQ(address, c.address) << c.entry;
         EXPECT_EQ(S.LINE, "kept");
+        EXPECT_EQ(report.empty(), !c.reported) << c.entry << ": " << report;
+        if (c.reported) {
+            EXPECT_NE(report.find(c.entry), std::string::npos) << report;
+        }
     }
 }
 
@@ -59,12 +93,14 @@ protected:
     void read(std::vector<std::string> params) {
         dis::INIT_STATE();
         testing::internal::CaptureStdout();
-        dis::READ_COMMAND_LINE(params);
+        int status = 0;
+        ok = dis::READ_COMMAND_LINE(params, status);
         console = testing::internal::GetCapturedStdout();
         dis::CLOSE_FILES();
     }
     std::string console;
     std::string folder;
+    bool ok = false;
 };
 
 TEST_F(CommandLine, OutputNameAndKind) {
@@ -81,12 +117,40 @@ TEST_F(CommandLine, OutputNameAndKind) {
         {{"PROG/D/L"}, "PROG.LST", true},
         {{"PROG/O/L"}, "PROG.LST", true},
         {{"prog.hex"}, "PROG.ASM", false},
+        // options are no names: no output named after the text of an option
+        {{"PROG", "/L"}, "PROG.LST", true},
+        {{"PROG", "/C:57,N,N,0,N,Y,/L"}, "PROG.LST", true},
+        {{"PROG/C:57,N,N,0,N,Y"}, "PROG.ASM", false},
+        {{"./PROG", "/dev/null/O"}, "/DEV/NULL", false},
     };
     for (const Case &c : cases) {
         read(c.params);
-        EXPECT_EQ(S.FILE_NAME, c.output) << c.params[0];
-        EXPECT_EQ(S.OPT_LISTING, c.listing) << c.params[0];
+        EXPECT_TRUE(ok) << c.params.back();
+        EXPECT_EQ(S.FILE_NAME, c.output) << c.params.back();
+        EXPECT_EQ(S.OPT_LISTING, c.listing) << c.params.back();
     }
+    // nothing but the outputs named: no hidden ".LST", no file named after /C:
+    std::vector<std::string> files;
+    for (const auto &e : std::filesystem::directory_iterator(".")) files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"OUT.ASM", "PRN:", "PROG.ASM", "PROG.BIN", "PROG.LST", "prog.hex"}));
+}
+
+TEST_F(CommandLine, TheImageIsNeverTheOutput) {
+    ASSERT_EQ(symlink("PROG.BIN", "PROG.ASM"), 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EXIT(
+        {
+            int status = 0;
+            dis::INIT_STATE();
+            dis::READ_COMMAND_LINE({"PROG"}, status);
+        },
+        testing::ExitedWithCode(dis::NO_FILE_STATUS), "");
+    testing::internal::GetCapturedStdout();
+    std::FILE *f = std::fopen("PROG.BIN", "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(std::fgetc(f), EOF);  // still the empty image
+    std::fclose(f);
 }
 
 TEST_F(CommandLine, ATypedHexExtensionIsKept) {
@@ -101,7 +165,7 @@ TEST_F(CommandLine, ATypedHexExtensionIsKept) {
         {"prog", "PROG.BIN", false},
         {"prog.xyz", "PROG.BIN", false},
         {"prog.hexa", "PROG.BIN", false},
-        {"prog.hex.bin", "PROG.BIN", false},
+        {"prog.bin", "PROG.BIN", false},
     };
     for (const Case &c : cases) {
         read({c.param});
@@ -111,7 +175,8 @@ TEST_F(CommandLine, ATypedHexExtensionIsKept) {
 }
 
 TEST_F(CommandLine, EntriesAreCutAndTheTenthTakesTheRest) {
-    read({"PROG/D", "/C:54,,n,0123456789ABCDEFGH,A,B,C,D,E,F,G,H", "X"});
+    read({"PROG/D", "/C:54,,n,0123456789ABCDEFGH,A,B,C,D,E,F,G,H"});
+    ASSERT_TRUE(ok);
     const char *expected[] = {"", "54", "", "N", "0123456789ABCDE", "A", "B", "C", "D", "E", "H"};
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(S.ENTRIES[i], expected[i]) << i;
     EXPECT_EQ(S.ENTRY_INDEX, 1);

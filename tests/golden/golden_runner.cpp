@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int CASE_SECONDS = 60;
+// No file of a case grows beyond this: a program that writes without end fails the case.
+constexpr rlim_t CASE_FILE_BYTES = 64L << 20;
 
 std::string g_program;
 
@@ -105,6 +108,8 @@ RunResult run_program(const fs::path &work, const fs::path &stdin_file, const st
     pid_t pid = fork();
     if (pid == 0) {
         if (chdir(work.c_str()) != 0) _exit(127);
+        struct rlimit limit = {CASE_FILE_BYTES, CASE_FILE_BYTES};
+        setrlimit(RLIMIT_FSIZE, &limit);
         int in = open(fs::exists(stdin_file) ? stdin_file.c_str() : "/dev/null", O_RDONLY);
         int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -7,17 +7,6 @@
 
 	.LOC	16'0
 
-A_00:
-	MOVE.8		#I_3F,W
+	MOVE.8		#16'3F,W
 	MOVE.8		W,PORTB
-	JUMP		A_00
-
-
-
-I_3F	=	16'3F
-
-
-
-
-	.END
-Lines/Symbols: 3/4
+	JUMP		16'00

@@ -1,0 +1,191 @@
+// DIS_C5X command line: the image name, the output name and kind, the
+// switches and the answers given in advance with /C:.
+#include <cstdio>
+
+#include "command_line.h"
+#include "dis.h"
+#include "names.h"
+#include "output_file.h"
+
+namespace dis {
+
+using platform::con_writeln;
+
+namespace {
+
+enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES };
+
+// The switches: text, where it may stand, meaning.
+const platform::Switch SWITCHES[] = {
+    {"/L", platform::SwitchForm::GLUED, SW_LISTING},        // name/L: a listing name.LST
+    {"/O", platform::SwitchForm::GLUED, SW_OTHER},          // name/O: the output name.ASM
+    {"/D", platform::SwitchForm::GLUED, SW_DEBUG},          // show the entries
+    {"/C:", platform::SwitchForm::GLUED_VALUE, SW_ENTRIES},  // answers given in advance
+    {"/N:", platform::SwitchForm::VALUE, SW_NAMES},          // a names file
+};
+
+const char *const USAGE[] = {
+    "Usage: DIS_C5X name[/L] [out/O | out/L] [/D] [/C:answers] [/N:file]",
+    "       DIS_C5X --help | -h | --version",
+};
+
+const char *const HELP[] = {
+    "Disassembles a PIC16C54/55/56/57 program image (name.BIN) into VASK source.",
+    "",
+    "  name         the image name.BIN (an extension typed with the name is ignored),",
+    "               or name.HEX, an Intel HEX file, when .HEX is typed",
+    "  name/L       write a listing name.LST instead of the source name.ASM",
+    "  out/O        write the source to out.ASM; out/L: the listing to out.LST",
+    "  /C:answers   the answers to the questions, separated by commas; an empty",
+    "               answer, or one that is not valid, is asked at the keyboard",
+    "  /N:file      a file of names for the disassembly",
+    "  /D           show the answers given with /C:",
+    "  -h, --help   this text;  --version: the version",
+    "",
+    "Questions (default in brackets; y and Y mean yes):",
+    "  1 processor: 54, 55, 56 or 57 [57]",
+    "  2 without data-size suffixes like .8: Y or N [N]",
+    "  3 without macro instructions: Y or N [N]",
+    "  4 start address, hexadecimal, inside the program memory [0]",
+    "  5 disassemble as a debugger in one pass: Y or N [N]",
+    "  6 detect program and data areas: Y or N [N] (not asked after 5 = Y)",
+    "For example: DIS_C5X PROG /C:57,N,N,0,N,Y",
+    "",
+    "The output never replaces the image, and it replaces an earlier file only",
+    "when the run has finished.",
+    "",
+    "Exit status:",
+    "  0  disassembled",
+    "  1  a wrong command line, or a failed read or write",
+    "  3  nothing written: the image cannot be opened or the output cannot be created",
+    "  4  a fatal error (FATAL: and its message)",
+};
+
+void write_usage(bool to_error) {
+    for (const char *line : USAGE) to_error ? platform::err_writeln(line) : con_writeln(line);
+}
+
+bool usage_error(const std::string &message, int &status) {
+    platform::err_writeln("DIS_C5X: " + message);
+    write_usage(true);
+    status = 1;
+    return false;
+}
+
+// The answers given with /C:, as the old command line held them: upper case,
+// up to a character that is no printable one; each cut to 15 characters.
+void read_entries(const std::string &value) {
+    std::string text = platform::upper_cased(value);
+    S.ENTRY_INDEX = 1;
+    int number = 1;
+    std::string entry;
+    for (char c : text) {
+        if (c == ',') {
+            S.ENTRIES[number] = entry;
+            entry.clear();
+            if (number < 10) ++number;
+        } else if (c >= '!' && c <= '~') {
+            entry += c;
+        } else {
+            break;
+        }
+    }
+    S.ENTRIES[number] = entry;
+}
+
+// The output name with its extension: none for a device (PRN:, /dev/null).
+void output_names(const std::string &typed, const char *extension, std::string &file, std::string &shown) {
+    file = typed;
+    shown = platform::upper_cased(typed);
+    if ((!typed.empty() && typed.back() == ':') || platform::names_device(typed)) return;
+    file += platform::extension_for(typed, extension);
+    shown += extension;
+}
+
+}  // namespace
+
+void WRITE_USAGE() { write_usage(true); }
+
+bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
+    S.ENTRY_INDEX = 0;
+    S.image_open = false;
+    S.output_open = false;
+    S.FILE_NAME.clear();
+    status = 0;
+
+    if (params.empty()) FATAL(9);
+    platform::CommandLine line;
+    if (!platform::read_command_line(params, SWITCHES, line)) return usage_error("unknown switch " + line.unknown, status);
+    if (line.help || line.version) {
+        if (line.version) con_writeln(BANNER);
+        if (line.help) {
+            write_usage(false);
+            for (const char *text : HELP) con_writeln(text);
+        }
+        return false;
+    }
+    if (line.names.empty() || line.names[0].empty()) return usage_error("no image name", status);
+
+    // the image name; an output named with /L or /O; nothing else
+    const platform::SwitchUse *listing = platform::find_switch(line, SW_LISTING);
+    const platform::SwitchUse *other = platform::find_switch(line, SW_OTHER);
+    const std::string image_typed = line.names[0];
+    for (size_t i = 1; i < line.names.size(); ++i) {
+        bool output = false;
+        for (const platform::SwitchUse &use : line.switches)
+            output = output || ((use.id == SW_LISTING || use.id == SW_OTHER) && use.name == line.names[i]);
+        if (!output) return usage_error("one image name, not also " + line.names[i], status);
+    }
+    for (const std::string &name : line.names)
+        if (name.size() + 4 > platform::MAX_NAME_LENGTH)
+            return usage_error("name too long (at most " + std::to_string(platform::MAX_NAME_LENGTH) +
+                                   " characters with its extension): " + name,
+                               status);
+
+    // an extension typed with the image name is ignored, but for .HEX: that
+    // file is read as Intel HEX
+    const bool device = platform::names_device(image_typed);
+    std::string image_base = device ? image_typed : platform::without_extension(image_typed);
+    const std::string typed_extension = image_typed.substr(image_base.size());
+    std::string image_file = device                                          ? image_typed
+                             : platform::upper_cased(typed_extension) == ".HEX" ? image_typed
+                                                                             : image_base + ".BIN";
+    S.FILE_NAME = platform::upper_cased(image_file);
+    if (!S.image.open_read(image_file)) FATAL(4);
+    S.image_open = true;
+    LOAD_IMAGE();
+
+    std::string output_typed = image_base;
+    const char *extension = ".ASM";
+    S.OPT_LISTING = listing != nullptr;
+    if (listing) {
+        extension = ".LST";
+        if (!listing->name.empty()) output_typed = listing->name;
+    } else if (other && !other->name.empty()) {
+        output_typed = other->name;
+    }
+    std::string output_file, output_shown;
+    output_names(output_typed, extension, output_file, output_shown);
+    S.FILE_NAME = output_shown;
+    // the image is never overwritten, whatever the names look like
+    if (platform::same_output(output_file, image_file)) FATAL(5);
+    if (!S.output.create(output_file)) FATAL(5);
+    S.output_open = true;
+
+    S.OPT_DEBUG = platform::find_switch(line, SW_DEBUG) != nullptr;
+    if (const platform::SwitchUse *names = platform::find_switch(line, SW_NAMES)) S.NAMES_FILE = names->value;
+
+    for (int i = 1; i <= 10; ++i) S.ENTRIES[i].clear();
+    if (const platform::SwitchUse *entries = platform::find_switch(line, SW_ENTRIES)) read_entries(entries->value);
+
+    if (S.OPT_DEBUG) {
+        for (int i = 1; i <= 10; ++i) {
+            char number[4];
+            std::snprintf(number, sizeof number, "%2d", i);
+            con_writeln(std::string(number) + ": " + S.ENTRIES[i].str());
+        }
+    }
+    return true;
+}
+
+}  // namespace dis

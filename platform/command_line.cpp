@@ -1,0 +1,165 @@
+#include "command_line.h"
+
+#include <algorithm>
+
+#include "short_string.h"
+
+namespace platform {
+
+namespace {
+
+bool same_letters(const std::string &a, const std::string &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upcase(a[i]) != upcase(b[i])) return false;
+    return true;
+}
+
+bool starts_with(const std::string &text, const std::string &head) {
+    return text.size() >= head.size() && same_letters(text.substr(0, head.size()), head);
+}
+
+bool ends_with(const std::string &text, const std::string &tail) {
+    return text.size() >= tail.size() && same_letters(text.substr(text.size() - tail.size()), tail);
+}
+
+bool is_flag(const Switch &sw) { return sw.form == SwitchForm::WHOLE || sw.form == SwitchForm::GLUED; }
+bool takes_value(const Switch &sw) { return sw.form == SwitchForm::VALUE || sw.form == SwitchForm::GLUED_VALUE; }
+
+class Reader {
+public:
+    Reader(const Switch *table, size_t count, CommandLine &line) : table_(table), count_(count), line_(line) {}
+
+    bool read(const std::string &param) {
+        if (param == "--help" || param == "-h") return line_.help = true;
+        if (param == "--version") return line_.version = true;
+        if (starts_with(param, "--")) return unknown(param);
+
+        // a switch with a value that is a name: all the rest, as typed
+        for (size_t i = 0; i < count_; ++i)
+            if (table_[i].form == SwitchForm::VALUE && starts_with(param, table_[i].text))
+                return use(table_[i], param.substr(std::string(table_[i].text).size()), "");
+
+        // switches glued at the end, taken from the back ("PROG/D/L")
+        std::string rest = param;
+        std::vector<const Switch *> glued;
+        while (const Switch *sw = glued_at_end(rest)) {
+            glued.insert(glued.begin(), sw);
+            rest.erase(rest.size() - std::string(sw->text).size());
+        }
+
+        std::string name = rest;
+        if (const Switch *sw = whole_flag(rest)) {
+            use(*sw, "", "");
+            name.clear();
+        } else if (is_chain(rest)) {
+            for (const Switch *one : chain_) use(*one, "", "");
+            name.clear();
+        } else if (!glued_value(rest, name)) {
+            if (looks_like_switch(rest)) return unknown(param);
+        }
+        for (const Switch *sw : glued) use(*sw, "", name);
+        if (!name.empty() || param.empty()) line_.names.push_back(name);
+        return true;
+    }
+
+private:
+    bool unknown(const std::string &param) {
+        if (line_.unknown.empty()) line_.unknown = param;
+        return false;
+    }
+
+    bool use(const Switch &sw, const std::string &value, const std::string &name) {
+        SwitchUse u;
+        u.id = sw.id;
+        u.value = value;
+        u.name = name;
+        line_.switches.push_back(u);
+        return true;
+    }
+
+    const Switch *glued_at_end(const std::string &text) const {
+        for (size_t i = 0; i < count_; ++i) {
+            const std::string sw = table_[i].text;
+            if (table_[i].form == SwitchForm::GLUED && text.size() > sw.size() && ends_with(text, sw))
+                return &table_[i];
+        }
+        return nullptr;
+    }
+
+    const Switch *whole_flag(const std::string &text) const {
+        for (size_t i = 0; i < count_; ++i)
+            if (is_flag(table_[i]) && same_letters(text, table_[i].text)) return &table_[i];
+        return nullptr;
+    }
+
+    // "/7/8": known whole switches written one behind the other.
+    bool is_chain(const std::string &text) {
+        chain_.clear();
+        size_t pos = 0;
+        while (pos < text.size()) {
+            const Switch *found = nullptr;
+            for (size_t i = 0; i < count_ && !found; ++i) {
+                const std::string sw = table_[i].text;
+                if (is_flag(table_[i]) && starts_with(text.substr(pos), sw) &&
+                    (pos + sw.size() == text.size() || text[pos + sw.size()] == '/'))
+                    found = &table_[i];
+            }
+            if (!found) return false;
+            chain_.push_back(found);
+            pos += std::string(found->text).size();
+        }
+        return chain_.size() > 1;
+    }
+
+    // "/C:57,N" or "PROG/C:57,N": the switch and its value; name gets what stands in front.
+    bool glued_value(const std::string &text, std::string &name) {
+        for (size_t i = 0; i < count_; ++i) {
+            if (!takes_value(table_[i])) continue;
+            const std::string sw = table_[i].text;
+            if (starts_with(text, sw)) {
+                use(table_[i], text.substr(sw.size()), "");
+                name.clear();
+                return true;
+            }
+            if (table_[i].form != SwitchForm::GLUED_VALUE) continue;
+            for (size_t at = 1; at + sw.size() <= text.size(); ++at) {
+                if (same_letters(text.substr(at, sw.size()), sw)) {
+                    name = text.substr(0, at);
+                    use(table_[i], text.substr(at + sw.size()), name);
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // A slash and a word without a folder or an extension: meant as a switch.
+    static bool looks_like_switch(const std::string &text) {
+        return text.size() >= 2 && text[0] == '/' && text.find('/', 1) == std::string::npos &&
+               text.find('.') == std::string::npos;
+    }
+
+    const Switch *table_;
+    size_t count_;
+    CommandLine &line_;
+    std::vector<const Switch *> chain_;
+};
+
+}  // namespace
+
+bool read_command_line(const std::vector<std::string> &params, const Switch *table, size_t count,
+                       CommandLine &line) {
+    line = CommandLine();
+    Reader reader(table, count, line);
+    bool ok = true;
+    for (const std::string &param : params) ok = reader.read(param) && ok;
+    return ok;
+}
+
+const SwitchUse *find_switch(const CommandLine &line, int id) {
+    auto at = std::find_if(line.switches.begin(), line.switches.end(), [id](const SwitchUse &u) { return u.id == id; });
+    return at == line.switches.end() ? nullptr : &*at;
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// The command-line reader shared by the three programs.
+//
+// Each parameter is one name or one switch, as the shell gives it: a name may
+// hold blanks, folders and dots. A switch is known from the program's table
+// of switches, letter case aside, and counts only in the forms the table
+// allows for it:
+//
+//   whole    the whole parameter ("/I", "/d")
+//   glued    also at the end of a name ("PROG/L", "SUB/OUT/O", "PROG/D/L")
+//   value    the switch and a value behind it ("/C:57,N", "/N:names.txt");
+//            a glued value also behind a name ("PROG/C:57,N")
+//
+// A parameter made of known whole switches only ("/7/8") is those switches.
+// A parameter that looks like a switch ("/X", "/Q:1", "--all") but is none
+// of the table is an error; a parameter with a folder in it ("/dev/null",
+// "src/Io/prog.asm") is a name. "--help", "-h" and "--version" are asked for
+// by themselves.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class SwitchForm {
+    WHOLE,        // only as a parameter of its own
+    GLUED,        // as a parameter of its own or at the end of a name
+    VALUE,        // a value behind it, as a parameter of its own
+    GLUED_VALUE,  // a value behind it, as a parameter of its own or behind a name
+};
+
+struct Switch {
+    const char *text;  // slash and letter, and the colon of a value switch: "/C:"
+    SwitchForm form;
+    int id;            // the program's number for it
+};
+
+// One switch as it was found.
+struct SwitchUse {
+    int id = 0;
+    std::string value;  // the text behind a value switch, as typed
+    std::string name;   // the name it was glued to; empty for a parameter of its own
+};
+
+struct CommandLine {
+    std::vector<std::string> names;     // in the order given (an empty parameter is an empty name)
+    std::vector<SwitchUse> switches;    // in the order given
+    bool help = false;                  // --help or -h
+    bool version = false;               // --version
+    std::string unknown;                // the first parameter that is no known switch
+};
+
+// Sorts the parameters into names and switches. False when a parameter is an
+// unknown switch (its text is in unknown).
+bool read_command_line(const std::vector<std::string> &params, const Switch *table, size_t count,
+                       CommandLine &line);
+
+template <size_t N>
+bool read_command_line(const std::vector<std::string> &params, const Switch (&table)[N], CommandLine &line) {
+    return read_command_line(params, table, N, line);
+}
+
+// The first use of the switch id, or nullptr.
+const SwitchUse *find_switch(const CommandLine &line, int id);
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "names.h"
+
+#include <cstdio>
+
+#include "io.h"
+#include "short_string.h"
+
+namespace platform {
+
+std::string upper_cased(std::string name) {
+    for (char &c : name) c = upcase(c);
+    return name;
+}
+
+std::string extension_for(const std::string &typed, const std::string &extension) {
+    bool letters = false;
+    for (char c : typed) {
+        if (c >= 'A' && c <= 'Z') return extension;
+        if (c >= 'a' && c <= 'z') letters = true;
+    }
+    if (!letters) return extension;
+    std::string lower = extension;
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+std::string without_extension(const std::string &name) {
+    size_t slash = name.rfind('/');
+    size_t start = slash == std::string::npos ? 0 : slash + 1;
+    std::string last = name.substr(start);
+    if (last == "." || last == "..") return name;
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot < start || dot == start) return name;  // ".hidden" has no extension
+    return name.substr(0, dot);
+}
+
+void err_writeln(const std::string &text) {
+    std::string line = text + "\n";
+    if (std::fwrite(line.data(), 1, line.size(), stderr) != line.size() || std::fflush(stderr) != 0)
+        io_failure("cannot write to standard error");
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// File names as the programs build them and as the user typed them.
+//
+// The programs show every name in upper case, as the disk operating system
+// they were written for did, but a new file gets the letter case the user
+// typed; an existing file is found letter case blind (io.h).
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+// The longest name the programs take, extension included, so that every
+// line that shows one stays within a short string. A longer name is refused,
+// never cut.
+constexpr size_t MAX_NAME_LENGTH = 200;
+
+std::string upper_cased(std::string name);
+
+// The default extension as it is appended to a typed name: in lower case when
+// the letters of the name are all lower case ("prog" gets ".out"), else as
+// given (".OUT").
+std::string extension_for(const std::string &typed, const std::string &extension);
+
+// The name without the extension of its last part: "sub.d/prog.bin" gives
+// "sub.d/prog", "sub.d/prog" stays.
+std::string without_extension(const std::string &name);
+
+// One line on standard error.
+void err_writeln(const std::string &text);
+
+}  // namespace platform

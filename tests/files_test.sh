@@ -1,0 +1,211 @@
+#!/bin/bash
+# Files and names where the golden cases cannot reach: links, signals, a closed
+# pipe, a file-size limit. Every input is compared byte for byte after each run,
+# no temporary file may stay behind, and nothing is written outside the folder.
+#   files_test.sh VASK_C5X DIS_C5X C5X_VASK DEMO.BIN
+set -u
+# background runs get the signals a terminal would send them (no SIGINT ignored)
+set -m
+vask=$(realpath "$1") dis=$(realpath "$2") c5x=$(realpath "$3") demo=$(realpath "$4")
+top=$(mktemp -d)
+trap 'rm -rf "$top"' EXIT
+fail=0
+n=0
+
+bad() { echo "FAIL $case: $*"; fail=1; }
+
+# A fresh folder for one case, with a checksum list of what was there.
+start() {
+    case=$1
+    n=$((n + 1))
+    dir=$top/$n
+    mkdir -p "$dir"
+    cd "$dir" || exit 1
+}
+snapshot() { find . -type f -print0 | sort -z | xargs -0 -r sha256sum > "$top/$n.sums"; }
+# The files of the snapshot unchanged (links checked through), no temporary left.
+unchanged() {
+    sha256sum --quiet -c "$top/$n.sums" || bad "an input changed"
+    local left
+    left=$(find . -name '.*.??????' -print)
+    [ -z "$left" ] || bad "temporary files left: $left"
+}
+want_status() { [ "$1" -eq "$2" ] || bad "status $1, want $2"; }
+one_line() { [ "$(wc -l < "$1")" -eq 1 ] || bad "standard error has $(wc -l < "$1") lines, want 1: $(cat "$1")"; }
+
+answers=/C:57,N,N,0,N,Y
+
+# ---- DIS_C5X never writes over its image --------------------------------------
+start "DIS_C5X output is a symbolic link to the image"
+cp "$demo" PROG.BIN
+ln -s PROG.BIN PROG.ASM
+snapshot
+"$dis" PROG $answers < /dev/null > out 2> err
+want_status $? 3
+grep -q "FATAL: Error to create PROG.ASM" out || bad "no FATAL line: $(cat out)"
+unchanged
+
+start "DIS_C5X out/O is a hard link to the image"
+cp "$demo" PROG.BIN
+ln PROG.BIN HL.ASM
+snapshot
+"$dis" PROG HL/O $answers < /dev/null > out 2> err
+want_status $? 3
+unchanged
+
+start "DIS_C5X listing is a symbolic link to the image"
+cp "$demo" PROG.BIN
+ln -s PROG.BIN PROG.LST
+snapshot
+"$dis" PROG/L $answers < /dev/null > out 2> err
+want_status $? 3
+unchanged
+
+start "An output through a link replaces the file, the link stays"
+cp "$demo" PROG.BIN
+mkdir keep
+printf 'earlier\r\n' > keep/real.asm
+ln -s keep/real.asm PROG.ASM
+"$dis" PROG $answers < /dev/null > out 2> err
+want_status $? 0
+[ -L PROG.ASM ] || bad "the link was replaced"
+grep -q '\.PROCSET' keep/real.asm || bad "the file behind the link was not written"
+cmp -s "$demo" PROG.BIN || bad "the image changed"
+
+# ---- interrupted runs leave the earlier output as it was ----------------------
+for sig in INT TERM HUP; do
+    start "DIS_C5X ended by SIG$sig at a question"
+    cp "$demo" PROG.BIN
+    printf 'earlier\r\n' > PROG.ASM
+    snapshot
+    mkfifo answers
+    "$dis" PROG < answers > out 2> err &
+    pid=$!
+    exec 3> answers  # the program waits at its first question
+    for _ in $(seq 1 100); do
+        grep -q 'Your choice' out 2> /dev/null && break
+        sleep 0.05
+    done
+    ls -a | grep -q '^\.PROG\.ASM\.' || bad "no temporary file while the run goes on"
+    kill -s "$sig" $pid
+    wait $pid
+    status=$?
+    exec 3>&-
+    rm -f answers
+    want_status $status $((128 + $(kill -l "$sig")))
+    unchanged
+done
+
+start "VASK_C5X ended by SIGTERM at the output question"
+printf '\tNOP\r\n' > PROG.ASM
+printf 'earlier\r\n' > PROG.OUT
+snapshot
+mkfifo answers
+"$vask" PROG.ASM NOFOLDER/X < answers > out 2> err &
+pid=$!
+exec 3> answers
+for _ in $(seq 1 100); do
+    grep -q 'Output filename (.OUT):' out 2> /dev/null && break
+    sleep 0.05
+done
+kill -s TERM $pid
+wait $pid
+want_status $? 143
+exec 3>&-
+rm -f answers
+unchanged
+
+# ---- a closed standard output is a failed write -------------------------------
+closed_pipe() {  # program and parameters; standard output is a pipe nobody reads
+    python3 - "$@" <<'EOF'
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+with open("err", "wb") as err:
+    p = subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=w, stderr=err)
+os.close(w)
+sys.exit(p.returncode if p.returncode >= 0 else 128 - p.returncode)
+EOF
+}
+start "DIS_C5X into a closed pipe"
+cp "$demo" PROG.BIN
+printf 'earlier\r\n' > PROG.ASM
+snapshot
+closed_pipe "$dis" PROG $answers
+want_status $? 1
+one_line err
+unchanged
+
+start "DIS_C5X | head -2"
+cp "$demo" PROG.BIN
+snapshot
+# head leaves after two lines; what the program writes then fails
+"$dis" PROG $answers /D 2> err | head -2 > /dev/null
+status=${PIPESTATUS[0]}
+if [ "$status" -ne 0 ]; then
+    want_status "$status" 1
+    one_line err
+fi
+[ -s PROG.ASM ] && [ "$status" -ne 0 ] && bad "a failed run left PROG.ASM"
+rm -f PROG.ASM
+unchanged
+
+start "VASK_C5X into a closed pipe"
+printf '\tNOP\r\n' > PROG.ASM
+snapshot
+closed_pipe "$vask" PROG.ASM
+want_status $? 1
+one_line err
+unchanged
+
+start "C5X_VASK into a closed pipe"
+printf '\tNOP\r\n' > p.asm
+snapshot
+closed_pipe "$c5x" p.asm q.vsk
+want_status $? 1
+one_line err
+unchanged
+
+# ---- a write that fails half-way leaves the earlier file ----------------------
+big_source() {  # lines enough to pass a limit of 1 KiB
+    for i in $(seq 1 200); do printf '\tNOP\t; line %d\r\n' "$i"; done
+}
+start "VASK_C5X beyond the file-size limit"
+big_source > PROG.ASM
+printf 'earlier\r\n' > PROG.OUT
+snapshot
+(ulimit -f 1; "$vask" PROG.ASM < /dev/null > out 2> err)
+want_status $? 1
+one_line err
+unchanged
+
+start "C5X_VASK beyond the file-size limit"
+big_source > p.asm
+printf 'earlier\r\n' > q.vsk
+snapshot
+(ulimit -f 1; "$c5x" p.asm q.vsk < /dev/null > out 2> err)
+want_status $? 1
+one_line err
+unchanged
+
+start "DIS_C5X beyond the file-size limit"
+cp "$demo" PROG.BIN
+printf 'earlier\r\n' > PROG.ASM
+snapshot
+(ulimit -f 1; "$dis" PROG $answers < /dev/null > out 2> err)
+want_status $? 1
+one_line err
+unchanged
+
+# ---- a run that ends as it should leaves no temporary either ------------------
+start "Three finished runs leave their outputs only"
+cp "$demo" PROG.BIN
+snapshot
+"$dis" PROG $answers < /dev/null > /dev/null 2> err || bad "DIS_C5X failed"
+"$vask" PROG.ASM < /dev/null > /dev/null 2> err
+[ -f PROG.OUT ] || bad "no PROG.OUT"
+"$c5x" PROG.OUT back.asm < /dev/null > /dev/null 2> err
+[ -f back.asm ] || bad "no back.asm"
+unchanged
+
+exit $fail

@@ -1,0 +1,50 @@
+// Fuzz target of DIS_C5X: a command line, typed answers, an image, an image
+// in a folder and an earlier output.
+#include "dis.h"
+#include "sandbox.h"
+
+namespace {
+
+bool ends_with_case_blind(const std::string &name, const std::string &tail) {
+    if (name.size() < tail.size()) return false;
+    for (size_t i = 0; i < tail.size(); ++i) {
+        char c = name[name.size() - tail.size() + i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != tail[i]) return false;
+    }
+    return true;
+}
+
+fuzz::Program program() {
+    fuzz::Program p;
+    p.file_names = {"PROG.BIN", "sub/P.BIN", "PROG.ASM"};
+    p.statuses = {0, 1, 3, 4};
+    p.failing = {1, 3, 4};
+    p.run = [](const std::vector<std::string> &params) { return dis::RUN_PROGRAM(params); };
+    p.reset = [] {
+        dis::S.output.discard();
+        dis::S.output_open = false;
+        dis::CLOSE_FILES();
+    };
+    // the image is never an output: outputs end in .ASM or .LST (or name a device)
+    p.read_files = [] { return std::vector<std::string>{}; };
+    p.is_output = [](const std::string &name, const std::string &text) {
+        bool kind = ends_with_case_blind(name, ".ASM") || ends_with_case_blind(name, ".LST") ||
+                    (!name.empty() && name.back() == ':');
+        return kind && (text.rfind("; PIC16C54/55/56/57", 0) == 0 || text.rfind("\t\t\t; PIC16C54/55/56/57", 0) == 0);
+    };
+    return p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    fuzz::start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static const fuzz::Program p = program();
+    fuzz::run_one(p, data, size);
+    return 0;
+}

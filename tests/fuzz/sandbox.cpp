@@ -1,0 +1,172 @@
+#include "sandbox.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "output_file.h"
+
+namespace fs = std::filesystem;
+
+// The programs end a run with exit or _Exit; inside a run these come back here.
+namespace {
+std::jmp_buf g_run_end;
+bool g_in_run = false;
+int g_status = 0;
+}  // namespace
+
+extern "C" {
+[[noreturn]] void __real_exit(int status);
+[[noreturn]] void __real__Exit(int status);
+[[noreturn]] void __wrap_exit(int status) {
+    if (!g_in_run) __real_exit(status);
+    g_status = status;
+    std::longjmp(g_run_end, 1);
+}
+[[noreturn]] void __wrap__Exit(int status) {
+    if (!g_in_run) __real__Exit(status);
+    g_status = status;
+    std::longjmp(g_run_end, 1);
+}
+}
+
+namespace fuzz {
+
+namespace {
+
+fs::path g_top;
+fs::path g_home;  // the folder the fuzzer was started in
+
+[[noreturn]] void violation(const std::string &what) {
+    std::fprintf(stderr, "\nfuzz check failed: %s\n", what.c_str());
+    std::abort();
+}
+
+// A name the programs may be given: inside the folder, or /dev/null.
+bool safe_name(const std::string &text) {
+    if (text.find("..") != std::string::npos) return false;
+    if (text.empty() || text[0] != '/') return text.find('\0') == std::string::npos;
+    if (text == "/dev/null") return true;
+    // a switch: a slash and a word without another slash or a dot
+    return text.find('/', 1) == std::string::npos && text.find('.') == std::string::npos;
+}
+
+std::vector<std::string> split(const std::string &text, char at) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, at)) parts.push_back(part);
+    return parts;
+}
+
+std::map<std::string, std::string> files_below(const fs::path &root) {
+    std::map<std::string, std::string> files;
+    for (const auto &e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        files[fs::relative(e.path(), root).generic_string()] = ss.str();
+    }
+    return files;
+}
+
+std::string upper(std::string s) {
+    for (char &c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+}  // namespace
+
+void start() {
+    platform::start_file_handling();
+    char pattern[] = "/tmp/c5x-fuzz-XXXXXX";
+    if (!mkdtemp(pattern)) std::abort();
+    g_top = pattern;
+    g_home = fs::current_path();
+    // the console of the programs is not wanted
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    close(null);
+    std::atexit([] { fs::remove_all(g_top); });
+}
+
+void run_one(const Program &program, const uint8_t *data, size_t size) {
+    // fields: parameters (one a line), typed answers, then the files in order
+    std::vector<std::string> fields;
+    std::string field;
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == 0 && fields.size() < 1 + 1 + program.file_names.size() - 1) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += static_cast<char>(data[i]);
+        }
+    }
+    fields.push_back(field);
+    std::vector<std::string> params = fields.empty() ? std::vector<std::string>() : split(fields[0], '\n');
+    for (const std::string &p : params)
+        if (!safe_name(p)) return;
+    std::string typed = fields.size() > 1 ? fields[1] : std::string();
+    for (const std::string &line : split(typed, '\n'))
+        if (!line.empty() && (line[0] == '/' || line.find("..") != std::string::npos) && line != "/dev/null") return;
+
+    fs::path work = g_top / "work";
+    fs::remove_all(work);
+    fs::create_directories(work / "sub");
+    for (size_t i = 0; i < program.file_names.size() && i + 2 < fields.size(); ++i)
+        std::ofstream(work / program.file_names[i], std::ios::binary) << fields[i + 2];
+    std::ofstream(g_top / "typed", std::ios::binary) << typed;
+    auto before = files_below(work);
+
+    if (chdir(work.c_str()) != 0) std::abort();
+    if (!std::freopen((g_top / "typed").c_str(), "rb", stdin)) std::abort();
+    g_in_run = true;
+    int status = 0;
+    if (setjmp(g_run_end) == 0) {
+        status = program.run(params);
+    } else {
+        status = g_status;
+    }
+    g_in_run = false;
+    std::fflush(stdout);
+    program.reset();
+    if (chdir(g_home.c_str()) != 0) std::abort();
+
+    if (!program.statuses.count(status)) violation("exit status " + std::to_string(status));
+    for (const auto &e : fs::directory_iterator(g_top))
+        if (e.path().filename() != "work" && e.path().filename() != "typed")
+            violation("a file outside the folder: " + e.path().string());
+    auto after = files_below(work);
+    std::vector<std::string> written;
+    for (const auto &[name, text] : after) {
+        auto was = before.find(name);
+        if (was == before.end() || was->second != text) written.push_back(name);
+        if (fs::path(name).filename().string().rfind('.', 0) == 0 && fs::path(name).filename().string().size() > 7)
+            violation("a temporary file left: " + name);
+    }
+    for (const auto &[name, text] : before)
+        if (!after.count(name)) violation("a file vanished: " + name);
+    if (program.failing.count(status) && !written.empty()) violation("a failed run wrote " + written[0]);
+    if (written.size() > 1) violation("more than one file written: " + written[0] + ", " + written[1]);
+    for (const std::string &read : program.read_files()) {
+        for (const std::string &name : written)
+            if (upper(name) == upper(read) || upper("./" + name) == upper(read))
+                violation("the input " + read + " was written");
+    }
+    for (const std::string &name : written)
+        if (!program.is_output(name, after[name])) violation("a file that is no output was written: " + name);
+}
+
+}  // namespace fuzz
+
+// A run ended by exit leaves what its routines had taken: no leak to report.
+extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }

@@ -1,0 +1,37 @@
+// Fuzz target of VASK_C5X: a command line, typed answers, a source, an
+// insert file and an earlier output.
+#include "sandbox.h"
+#include "vask.h"
+
+namespace {
+
+fuzz::Program program() {
+    fuzz::Program p;
+    p.file_names = {"PROG.ASM", "DEFS.ASM", "sub/X.INP", "OUT.OUT"};
+    p.statuses = {0, 1, 2, 3, 4};
+    p.failing = {1, 3, 4};
+    p.run = [](const std::vector<std::string> &params) { return vask::RUN_VASK_C5X(params); };
+    p.reset = [] {
+        vask::ST.OUTPUT_FILE.discard();
+        vask::ST.SOURCE_FILE.close();
+        vask::ST.INSERT_FILE.close();
+    };
+    p.read_files = [] { return std::vector<std::string>{vask::ST.SOURCE_PATH}; };
+    p.is_output = [](const std::string &, const std::string &text) {
+        return text.rfind(";\tVASK_C5X", 0) == 0;
+    };
+    return p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    fuzz::start();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static const fuzz::Program p = program();
+    fuzz::run_one(p, data, size);
+    return 0;
+}

@@ -1,0 +1,3 @@
+; main
+.INS PROG.OUT
+	NOP

@@ -1,0 +1,3 @@
+; in
+.INS DEFS
+	NOP
