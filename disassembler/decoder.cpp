@@ -127,12 +127,16 @@ const DecodeEntry &find_entry(int w, int &number) {
 bool has_port_c() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
 
 std::string literal_operand(int k) {
+    std::string name;
+    if (LITERAL_NAME(k, name)) return "#" + name;
     USE_SYMBOL(static_cast<uint32_t>(k), 8, 0, 3);
     return "#" + S.LABEL.str();
 }
 
 std::string bit_operand(int w) {
     std::string reg = FILE_REG(w & 31);
+    std::string name;
+    if (BIT_NAME(w & 31, (w >> 5) & 7, name)) return reg + ":#" + name;
     USE_SYMBOL(static_cast<uint32_t>((w >> 5) & 7), 3, 0, 1);
     return reg + ":#" + S.LABEL.str();
 }
@@ -174,6 +178,10 @@ std::string REG_NAME(int code) {
 
 std::string FILE_REG(int f) {
     f %= 32;
+    if (REGISTER_NAME(f)) {
+        USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
+        return S.LABEL.str();
+    }
     if (f <= 6 || (f == 7 && has_port_c())) return REG_NAME(f);
     USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
     return S.LABEL.str();

@@ -30,8 +30,10 @@ static const FatalMessage FATAL_MESSAGES[] = {
     {7, "Cannot reset source", false},
     {9, "Empty command line", false},
     {10, "Intel HEX ", true},  // the line and what is wrong with it follow
+    {11, "", false},            // the names file, its line and what is wrong follow
+    {12, "Cannot open names file ", false},
 };
-static_assert(sizeof(FATAL_MESSAGES) / sizeof(FATAL_MESSAGES[0]) == 7, "seven fatal codes have a message");
+static_assert(sizeof(FATAL_MESSAGES) / sizeof(FATAL_MESSAGES[0]) == 9, "nine fatal codes have a message");
 
 const FatalMessage *fatal_message(int code) {
     for (const FatalMessage &m : FATAL_MESSAGES)
@@ -58,6 +60,30 @@ bool is_name_char(char c) {
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The file name behind a switch such as "/N:", up to the next blank.
+std::string switch_file(const char *option) {
+    int at = S.LINE.find(option);
+    if (!at) return "";
+    int pos = at + 3;
+    int start = pos;
+    while (pos <= S.LINE.length() && !is_blank(S.LINE.at(pos)) && S.LINE.at(pos) != '\r') ++pos;
+    return S.LINE.copy(start, pos - start);
+}
+
+// /N:file reads the names file; without it, name.NAM beside the image is read
+// when it is there. /W:file writes the names of the run.
+void read_names_switches() {
+    S.names.write_file = switch_file("/W:");
+    std::string names = switch_file("/N:");
+    bool given = !names.empty();
+    if (!given) names = S.IMAGE_NAME.copy(1, S.IMAGE_NAME.length() - 3) + "NAM";
+    if (!S.names.write_file.empty() && platform::same_file(S.names.write_file, names)) {
+        S.FILE_NAME = S.names.write_file;
+        FATAL(5);  // the names file read is never written over
+    }
+    READ_NAMES_FILE(names, given);
+}
 
 // The name written in front of the option whose "/" stands at pos.
 std::string name_in_front_of(int pos) {
@@ -179,6 +205,7 @@ void READ_COMMAND_LINE(const std::vector<std::string> &params) {
     if (!S.image.open_read(S.FILE_NAME.str())) FATAL(4);
     S.image_open = true;
     LOAD_IMAGE();
+    read_names_switches();
 
     std::string output_name;
     if (int at = S.LINE.find("/L")) {
@@ -316,6 +343,7 @@ int RUN_PROGRAM(const std::vector<std::string> &params) {
     ASK_QUESTIONS();
     for (const char *help : HELP_LINES) con_writeln(help);
     PLACE_IMAGE();
+    CHECK_NAMES();
     WRITE_HEADER();
     RUN_PASSES();
     CLOSE_FILES();
