@@ -263,8 +263,10 @@ void FIND_PROGRAM_AREAS() {
     uint32_t reset_vector = PROGRAM_MEMORY_WORDS() - 1;
     std::vector<EntryPoint> &entries = S.entry_points;
     if (in_image(reset_vector)) entries.insert(entries.begin(), EntryPoint{reset_vector, 'R'});
+    ADD_NAMED_ENTRY_POINTS();
     std::string legend = "Find Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)";
     if (!entries.empty() || !tables.empty()) legend += " R(eset vector) C(omputed jump table)";
+    if (!S.names.code.empty()) legend += " N(ames file)";
     con_writeln(legend);
 
     Candidates candidates;
@@ -354,6 +356,7 @@ void FIND_PROGRAM_AREAS() {
     std::stable_sort(S.areas.begin(), S.areas.end(),
                      [](const AreaRecord &a, const AreaRecord &b) { return a.start < b.start; });
     MERGE_AREAS();
+    APPLY_NAMED_RANGES();
     S.CUR_AREA = 0;
 }
 

@@ -13,7 +13,7 @@ using platform::con_writeln;
 
 namespace {
 
-enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES };
+enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES, SW_WRITE_NAMES };
 
 // The switches: text, where it may stand, meaning.
 const platform::Switch SWITCHES[] = {
@@ -21,11 +21,12 @@ const platform::Switch SWITCHES[] = {
     {"/O", platform::SwitchForm::GLUED, SW_OTHER},          // name/O: the output name.ASM
     {"/D", platform::SwitchForm::GLUED, SW_DEBUG},          // show the entries
     {"/C:", platform::SwitchForm::GLUED_VALUE, SW_ENTRIES},  // answers given in advance
-    {"/N:", platform::SwitchForm::VALUE, SW_NAMES},          // a names file
+    {"/N:", platform::SwitchForm::VALUE, SW_NAMES},          // a names file to read
+    {"/W:", platform::SwitchForm::VALUE, SW_WRITE_NAMES},    // a names file to write
 };
 
 const char *const USAGE[] = {
-    "Usage: DIS_C5X name[/L] [out/O | out/L] [/D] [/C:answers] [/N:file]",
+    "Usage: DIS_C5X name[/L] [out/O | out/L] [/D] [/C:answers] [/N:file] [/W:file]",
     "       DIS_C5X --help | -h | --version",
 };
 
@@ -38,7 +39,8 @@ const char *const HELP[] = {
     "  out/O        write the source to out.ASM; out/L: the listing to out.LST",
     "  /C:answers   the answers to the questions, separated by commas; an empty",
     "               answer, or one that is not valid, is asked at the keyboard",
-    "  /N:file      a file of names for the disassembly",
+    "  /N:file      a file of names for the disassembly (else name.NAM, if there)",
+    "  /W:file      write the names of the run to a names file",
     "  /D           show the answers given with /C:",
     "  -h, --help   this text;  --version: the version",
     "",
@@ -102,6 +104,20 @@ void output_names(const std::string &typed, const char *extension, std::string &
     shown += extension;
 }
 
+// /N:file reads a names file; without it, name.NAM beside the image is read
+// when it is there. /W:file writes the names of the run, never over the file read.
+void read_names(const platform::CommandLine &line, const std::string &image_base) {
+    const platform::SwitchUse *names = platform::find_switch(line, SW_NAMES);
+    const platform::SwitchUse *write = platform::find_switch(line, SW_WRITE_NAMES);
+    S.names.write_file = write != nullptr ? write->value : "";
+    S.NAMES_FILE = names != nullptr ? names->value : image_base + platform::extension_for(image_base, ".NAM");
+    if (!S.names.write_file.empty() && platform::same_file(S.names.write_file, S.NAMES_FILE)) {
+        S.FILE_NAME = platform::upper_cased(S.names.write_file);
+        FATAL(5);
+    }
+    READ_NAMES_FILE(S.NAMES_FILE, names != nullptr);
+}
+
 }  // namespace
 
 void WRITE_USAGE() { write_usage(true); }
@@ -154,6 +170,7 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     if (!S.image.open_read(image_file)) FATAL(4);
     S.image_open = true;
     LOAD_IMAGE();
+    read_names(line, image_base);
 
     std::string output_typed = image_base;
     const char *extension = ".ASM";
@@ -173,7 +190,6 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     S.output_open = true;
 
     S.OPT_DEBUG = platform::find_switch(line, SW_DEBUG) != nullptr;
-    if (const platform::SwitchUse *names = platform::find_switch(line, SW_NAMES)) S.NAMES_FILE = names->value;
 
     for (int i = 1; i <= 10; ++i) S.ENTRIES[i].clear();
     if (const platform::SwitchUse *entries = platform::find_switch(line, SW_ENTRIES)) read_entries(entries->value);

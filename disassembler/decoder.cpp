@@ -101,6 +101,8 @@ static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 42, "42 mnemonic codes
 
 // Register names and condition words: code, name, whether the register
 // exists only on the PIC16C55 and PIC16C57 (else "R_?"); any other code is "R_?".
+// TRIS 7 is written as W to TRISC on every processor, so that it comes back as
+// the same word; port C as a register operand stays "R_?" without port C.
 struct RegName {
     int code;
     const char *text;
@@ -112,7 +114,7 @@ static const RegName REG_NAMES[] = {
     {24, "BC", false},   {28, "BS", false},     {32, "ZS", false},     {48, "CC", false},
     {49, "DC", false},   {50, "ZC", false},     {52, "CS", false},     {53, "DS", false},
     {54, "ZS", false},   {98, "OPTION", false}, {101, "TRISA", false}, {102, "TRISB", false},
-    {103, "TRISC", true}, {128, "W", false},
+    {103, "TRISC", false}, {128, "W", false},
 };
 static_assert(sizeof(REG_NAMES) / sizeof(REG_NAMES[0]) == 22, "22 register and condition names");
 
@@ -127,12 +129,16 @@ const DecodeEntry &find_entry(int w, int &number) {
 bool has_port_c() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
 
 std::string literal_operand(int k) {
+    std::string name;
+    if (LITERAL_NAME(k, name)) return "#" + name;
     USE_SYMBOL(static_cast<uint32_t>(k), 8, 0, 3);
     return "#" + S.LABEL.str();
 }
 
 std::string bit_operand(int w) {
     std::string reg = FILE_REG(w & 31);
+    std::string name;
+    if (BIT_NAME(w & 31, (w >> 5) & 7, name)) return reg + ":#" + name;
     USE_SYMBOL(static_cast<uint32_t>((w >> 5) & 7), 3, 0, 1);
     return reg + ":#" + S.LABEL.str();
 }
@@ -174,6 +180,10 @@ std::string REG_NAME(int code) {
 
 std::string FILE_REG(int f) {
     f %= 32;
+    if (REGISTER_NAME(f)) {
+        USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
+        return S.LABEL.str();
+    }
     if (f <= 6 || (f == 7 && has_port_c())) return REG_NAME(f);
     USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
     return S.LABEL.str();

@@ -49,9 +49,13 @@ const Diagnostic DIAGNOSTICS[] = {
      "DIS_C5X was started without any parameter (the usage follows)", USAGE_STATUS},
     {10, FATAL_KIND, "Intel HEX ", true, FILE_NAME_FILE, "bad Intel HEX record",
      "a record of a .HEX image that is not valid Intel HEX: the line and what is wrong follow the message", FATAL_STATUS},
+    {11, FATAL_KIND, "FILE line N: what is wrong", false, NO_FILE, "what is wrong",
+     "a line of the names file that is malformed, names an address outside the image, a name that is no VASK symbol or one used twice", FATAL_STATUS},
+    {12, FATAL_KIND, "FILE: cannot open the names file", false, NO_FILE, "cannot open the names file",
+     "the names file given with /N: does not exist or cannot be read", NO_FILE_STATUS},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 7, "seven fatal codes");
+static_assert(std::size(DIAGNOSTICS) == 9, "nine fatal codes");
 
 const Diagnostic *FIND_DIAGNOSTIC(int code) {
     for (const Diagnostic &d : DIAGNOSTICS)
@@ -94,11 +98,12 @@ void FATAL(int code, const std::string &detail) {
 }
 
 void FATAL_IN_FILE(int code, const std::string &file, int line, const std::string &text) {
+    const Diagnostic *d = FIND_DIAGNOSTIC(code);
     platform::con_writeln("");
-    platform::con_writeln("FATAL: " + text);
+    platform::con_writeln("FATAL: " + file + (line > 0 ? " line " + std::to_string(line) : std::string()) + ": " + text);
     platform::diagnostic(file, line, platform::error_kind(code), text);
     ABANDON_OUTPUT();
-    std::exit(FATAL_STATUS);
+    std::exit(d != nullptr ? d->status : FATAL_STATUS);
 }
 
 void REPORT_NOTE_AT(const std::string &file, int line, std::string_view text, std::string_view kind) {

@@ -71,7 +71,8 @@ enum NoteNumber {
     NOTE_BEYOND_MEMORY,
     NOTE_LONGER_THAN_MEMORY,
     NOTE_IN_FRONT_OF_START,
-    NOTE_COUNT = NOTE_IN_FRONT_OF_START
+    NOTE_NAMES_READ,
+    NOTE_COUNT = NOTE_NAMES_READ
 };
 // One console line: "Note: " or "Warning: ", the text of the note and the detail.
 void NOTE(int number, const std::string &detail);

@@ -67,6 +67,8 @@ void INIT_STATE() {
     S.stack.clear();
     S.entry_points.clear();
 
+    S.names = Names();
+
     S.PASS_2 = true;
     S.LINE_COUNT = 0;
     S.countdown = 100;

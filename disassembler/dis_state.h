@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "io.h"
+#include "names_file.h"
 #include "short_string.h"
 
 namespace dis {
@@ -151,6 +152,9 @@ struct DisState {
     uint32_t current_address = 0;
     std::vector<SavedPosition> stack;  // positions to come back to, the last one on top
     std::vector<EntryPoint> entry_points;
+
+    // the names file
+    Names names;
 
     // passes
     bool PASS_2 = true;

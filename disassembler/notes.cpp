@@ -21,6 +21,7 @@ static const Note NOTES[] = {
     {NOTE_BEYOND_MEMORY, false, "beyond program memory, written as data: "},
     {NOTE_LONGER_THAN_MEMORY, true, "image longer than program memory: "},
     {NOTE_IN_FRONT_OF_START, false, "in front of the start address, written as data: "},
+    {NOTE_NAMES_READ, false, "names read from "},
 };
 static_assert(sizeof(NOTES) / sizeof(NOTES[0]) == NOTE_COUNT, "one text per note");
 

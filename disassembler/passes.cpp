@@ -16,6 +16,14 @@ std::string hex2(int byte) {
 
 void write_indented(std::string_view text) { WRITE_LINE(S.INDENT.str() + std::string(text)); }
 
+// The label line of a names-file label where no jump or call leads.
+void named_label_line() {
+    std::string name;
+    if (!LABEL_NAME(S.ADDR, name) || S.names.label_written[S.ADDR]) return;
+    write_indented(name + ":");
+    S.names.label_written[S.ADDR] = true;
+}
+
 // The record numbers of the group under the cursor, from the cursor on.
 size_t cursor_index() {
     const std::vector<int> &group = S.cursor.group->second;
@@ -65,10 +73,10 @@ void EMIT_LABEL(bool in_program) {
     SymbolGroups::const_iterator group;
     size_t from = 0;
     if (c.at_head) {
-        if (S.ADDR != 0 || table.empty() || table.begin()->first != 0) return;
+        if (S.ADDR != 0 || table.empty() || table.begin()->first != 0) return named_label_line();
         group = table.begin();  // the records behind the head
     } else {
-        if (c.group->first != S.ADDR) return;
+        if (c.group->first != S.ADDR) return named_label_line();
         group = c.group;
         from = cursor_index();
     }
@@ -82,20 +90,24 @@ void EMIT_LABEL(bool in_program) {
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
             write_indented(S.LABEL.str() + ":");
+            S.names.label_written[S.ADDR] = true;
             return;
         }
     }
+    named_label_line();
 }
 
 void DATA_LINE() {
     EMIT_LABEL(false);
+    named_label_line();
     READ_BYTE();
     int b1 = S.BYTE_VALUE;
     S.MNEMONIC = ".16";
     S.OPERAND_1 = "16'" + hex2(b1);
     int count = 1;
     bool all_equal = true;
-    while (S.ADDR < S.areas[S.CUR_AREA].end && count < 6) {
+    // a data statement ends in front of a name or comment of the names file
+    while (S.ADDR < S.areas[S.CUR_AREA].end && count < 6 && !(count % 2 == 0 && NAMED_ADDRESS(S.ADDR))) {
         READ_BYTE();
         int b = S.BYTE_VALUE;
         ++count;
@@ -157,6 +169,7 @@ void RUN_PASSES() {
             S.LINE.clear();
             CLEAR_STATEMENT();
             START_STATEMENT();
+            if (S.PASS_2) WRITE_COMMENTS(S.ADDR);
             if (!S.PASS_2) {
                 DECODE_INSTR();
             } else if (S.NO_AREAS) {
@@ -204,6 +217,7 @@ void RUN_PASSES() {
     con_writeln("Lines/Symbols: " + counts);
     write_indented("\t.END");
     write_indented("Lines/Symbols: " + counts);
+    WRITE_NAMES_FILE();
 }
 
 }  // namespace dis

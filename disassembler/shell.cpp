@@ -210,6 +210,7 @@ int RUN_PROGRAM(const std::vector<std::string> &params) {
     ASK_QUESTIONS();
     for (const char *help : HELP_LINES) con_writeln(help);
     PLACE_IMAGE();
+    CHECK_NAMES();
     WRITE_HEADER();
     RUN_PASSES();
     CLOSE_FILES();

@@ -29,6 +29,8 @@ void SYMBOL_LIST() {
             MAKE_LABEL(table);
             write_indented(S.LABEL.str() + "\t=\t16'" + S.HEX.str());
         });
+        if (table == 1) WRITE_NAMED_BITS();
+        if (table == 3) WRITE_NAMED_LITERALS();
         WRITE_LINE("");
     }
     WRITE_LINE("");
@@ -68,9 +70,11 @@ void SYMBOL_LIST() {
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
             write_indented(S.LABEL.str() + ":");
+            S.names.label_written[rec.addr] = true;
             break;
         }
     }
+    WRITE_NAMED_LABELS();
 }
 
 }  // namespace dis

@@ -128,6 +128,12 @@ void MAKE_LABEL(int table) {
     if (S.ONE_PASS) prefix = "16'";
     S.LABEL = prefix;
     S.LABEL += S.HEX;
+    // a name of the names file
+    std::string name;
+    if (table == 0 && (rec.flags & FLAG_VARIABLE) && REGISTER_NAME(static_cast<int>(rec.addr)))
+        S.LABEL = S.names.registers[rec.addr];
+    else if (table == 0 && (rec.flags & FLAG_TARGET) && LABEL_NAME(rec.addr, name))
+        S.LABEL = name;
 }
 
 void HEX_OF(uint32_t value, int n) {

@@ -71,7 +71,7 @@ TEST(Decoder, EveryDecodeEntry) {
         {{0x0005}, "\tMOVE.4\t\tW,TRISA", 1, {}},           // 31 TRIS 5
         {{0x0006}, "\tMOVE.8\t\tW,TRISB", 1, {}},           // 32 TRIS 6
         {{0x0007}, "\tMOVE.8\t\tW,TRISC", 1, {}},           // 33 TRIS 7
-        {{0x0007}, "\tMOVE.8\t\tW,R_?", 1, proc(54)},       //    on a PIC16C54
+        {{0x0007}, "\tMOVE.8\t\tW,TRISC", 1, proc(54)},     //    also on a PIC16C54: the same word back
         {{0x0F80}, "\tXOR.8\t\t#I_80,W", 1, {}},            // 34 XORLW 80
         {{0x01A0}, "\tXOR.8\t\tW,{FSR}", 1, {}},            // 35 XORWF 0,1
         {{0x0041}, "\t.16\t\t16'41\t; A", 1, {}},           // 36 a data word

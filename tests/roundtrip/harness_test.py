@@ -113,11 +113,11 @@ class DetectionTest(unittest.TestCase):
         self.assertIn("address 16'0001: 0C05 from the source, 0C06 from the round trip",
                       result.first_failure().text)
 
-    def test_tris_7_without_port_c_is_known(self):
+    def test_tris_7_without_port_c_comes_back(self):
         words = [0x007, 0xC05]                      # TRIS 7, MOVLW 5
         self.assertEqual(trips.image_trip(self.tools, words, True, True, False).status, "identical")
         result = trips.image_trip(self.tools, words, True, True, False, processor=54)
-        self.assertEqual((result.status, result.kinds(), result.complete), ("known", ["no-port-c"], True))
+        self.assertEqual(result.status, "identical")
 
     def test_image_round_trip_catches_a_lost_word(self):
         words = [0xC05, 0x000, 0x026]               # MOVLW 5, NOP, MOVWF PORTB

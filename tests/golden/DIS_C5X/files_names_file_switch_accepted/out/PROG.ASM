@@ -7,6 +7,7 @@
 
 	.LOC	16'0
 
+START:
 	JUMP		A_06
 A_01:
 	ADD.8		W,PCL

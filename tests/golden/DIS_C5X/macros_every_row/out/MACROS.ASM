@@ -46,7 +46,7 @@ A_23:
 	TEST.8		V_0E
 	MOVE.8		V_0E,W
 	OR.8		V_07,W
-	MOVE.8		W,R_?
+	MOVE.8		W,TRISC
 	NOT.8		V_0E
 
 B_03	=	16'03

@@ -46,7 +46,7 @@ A_23:
 	TEST		V_0E
 	MOVE		V_0E,W
 	OR		V_07,W
-	MOVE		W,R_?
+	MOVE		W,TRISC
 	NOT		V_0E
 
 B_03	=	16'03

@@ -1,0 +1,399 @@
+// DIS_C5X names file. One entry a line, blanks or tabs between the fields,
+// ";" begins a comment; the kind of a line in any letter case:
+//
+//   LABEL    address  NAME          a program address
+//   REG      register NAME          a register (0 to 31)
+//   BIT      register bit NAME      a bit of a register (0 to 7)
+//   LITERAL  value NAME [from [to]] a literal (0 to 255), where instructions use it
+//   CODE     from to                a range that is code
+//   DATA     from to                a range that is data
+//   COMMENT  address text           a comment line in front of an address
+//
+// Numbers are hexadecimal as 16'1F or 0x1F, or decimal. Names are upper-cased.
+#include "names_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "dis.h"
+
+namespace dis {
+
+namespace {
+
+enum class Kind { LABEL, REG, BIT, LITERAL, CODE, DATA, COMMENT };
+// kind, keyword
+struct LineKind {
+    Kind kind;
+    const char *keyword;
+};
+static const LineKind LINE_KINDS[] = {
+    {Kind::LABEL, "LABEL"}, {Kind::REG, "REG"},   {Kind::BIT, "BIT"},         {Kind::LITERAL, "LITERAL"},
+    {Kind::CODE, "CODE"},   {Kind::DATA, "DATA"}, {Kind::COMMENT, "COMMENT"},
+};
+
+// Names the output already gives a meaning: registers and condition words.
+static const char *const RESERVED_NAMES[] = {
+    "W",     "F",     "RTCC",   "PCL",   "FSR",   "PORTA", "PORTB", "PORTC", "OPTION", "TRISA",
+    "TRISB", "TRISC", "CC",     "DC",    "ZC",    "CS",    "DS",    "ZS",    "BC",     "BS",
+};
+
+constexpr size_t NAME_CAPACITY = 32;
+
+struct Reader {
+    std::string file;
+    int line = 0;
+    std::string text;
+    size_t pos = 0;
+
+    [[noreturn]] void fail(const std::string &what) const {
+        FATAL_IN_FILE(11, file, line, what);
+    }
+    void skip_blanks() {
+        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    }
+    bool at_end() {
+        skip_blanks();
+        return pos >= text.size() || text[pos] == ';';
+    }
+    std::string word() {
+        skip_blanks();
+        size_t start = pos;
+        while (pos < text.size() && text[pos] != ' ' && text[pos] != '\t' && text[pos] != ';') ++pos;
+        return text.substr(start, pos - start);
+    }
+    uint32_t number(const char *what) {
+        std::string w = word();
+        if (w.empty()) fail(std::string(what) + " expected");
+        std::string digits = w;
+        int base = 10;
+        if (w.size() > 3 && w.compare(0, 3, "16'") == 0) {
+            digits = w.substr(3);
+            base = 16;
+        } else if (w.size() > 2 && (w.compare(0, 2, "0x") == 0 || w.compare(0, 2, "0X") == 0)) {
+            digits = w.substr(2);
+            base = 16;
+        }
+        uint64_t value = 0;
+        for (char c : digits) {
+            int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                    : base == 16 && std::isxdigit(static_cast<unsigned char>(c))
+                        ? std::toupper(static_cast<unsigned char>(c)) - 'A' + 10
+                        : -1;
+            if (d < 0 || d >= base) fail("not a number: " + w);
+            value = value * base + static_cast<uint64_t>(d);
+            if (value > 0xFFFFFFFFu) fail("number too large: " + w);
+        }
+        return static_cast<uint32_t>(value);
+    }
+    std::string name() {
+        std::string w = word();
+        if (w.empty()) fail("a name expected");
+        std::string upper = w;
+        for (char &c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        bool valid = upper.size() <= NAME_CAPACITY && (std::isalpha(static_cast<unsigned char>(upper[0])) || upper[0] == '_');
+        for (char c : upper)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') valid = false;
+        for (const char *r : RESERVED_NAMES)
+            if (upper == r) valid = false;
+        if (!valid) fail("not a valid VASK symbol: " + w);
+        return upper;
+    }
+    void end_of_line() {
+        if (!at_end()) fail("more than the line needs: " + text.substr(pos));
+    }
+};
+
+std::string hex_text(uint32_t value) {
+    HEX_OF(value, -4);
+    return "16'" + S.HEX.str();
+}
+
+void write_indented(const std::string &text) { WRITE_LINE(S.INDENT.str() + text); }
+
+// The area list rebuilt with [from, to] of one kind, neighbours of one kind joined.
+void lay_over(uint32_t from, uint32_t to, bool program) {
+    std::vector<AreaRecord> out;
+    auto add = [&out](uint32_t start, uint32_t end, bool is_program) {
+        if (start >= end) return;
+        if (!out.empty() && out.back().is_program == is_program && out.back().end == start)
+            out.back().end = end;
+        else
+            out.push_back({start, end, is_program});
+    };
+    uint32_t end = to + 1;
+    for (const AreaRecord &a : S.areas) {
+        if (a.end <= from || a.start >= end) {
+            add(a.start, a.end, a.is_program);
+            continue;
+        }
+        add(a.start, std::max(a.start, from), a.is_program);
+        add(std::max(a.start, from), std::min(a.end, end), program);
+        add(std::min(a.end, end), a.end, a.is_program);
+    }
+    S.areas = out;
+}
+
+}  // namespace
+
+void READ_NAMES_FILE(const std::string &file, bool given) {
+    Names &n = S.names;
+    platform::TextFile f;
+    if (!f.open_read(file)) {
+        if (given) FATAL_IN_FILE(12, file, 0, "cannot open the names file");
+        return;
+    }
+    n.file = file;
+    Reader r;
+    r.file = file;
+    std::set<std::string> names_seen;
+    auto new_name = [&r, &names_seen](const std::string &name) {
+        if (!names_seen.insert(name).second) r.fail("the name " + name + " is given twice");
+        return name;
+    };
+    auto address = [&r, &n](const char *what) {
+        uint32_t a = r.number(what);
+        n.address_lines.emplace(a, r.line);
+        return a;
+    };
+    while (!f.eof()) {
+        r.text = f.read_line();
+        ++r.line;
+        r.pos = 0;
+        if (r.at_end()) continue;
+        std::string keyword = r.word();
+        for (char &c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const LineKind *kind = nullptr;
+        for (const LineKind &k : LINE_KINDS)
+            if (keyword == k.keyword) kind = &k;
+        if (!kind) r.fail("unknown kind of line: " + keyword);
+        switch (kind->kind) {
+        case Kind::LABEL: {
+            uint32_t a = address("an address");
+            std::string name = new_name(r.name());
+            if (!n.labels.emplace(a, name).second) r.fail("the address " + hex_text(a) + " is named twice");
+            break;
+        }
+        case Kind::REG: {
+            uint32_t reg = r.number("a register");
+            if (reg > 31) r.fail("no register: " + hex_text(reg));
+            std::string name = new_name(r.name());
+            if (!n.registers.emplace(reg, name).second) r.fail("the register " + hex_text(reg) + " is named twice");
+            break;
+        }
+        case Kind::BIT: {
+            uint32_t reg = r.number("a register");
+            if (reg > 31) r.fail("no register: " + hex_text(reg));
+            uint32_t bit = r.number("a bit");
+            if (bit > 7) r.fail("no bit: " + std::to_string(bit));
+            std::string name = new_name(r.name());
+            std::pair<int, int> key(static_cast<int>(reg), static_cast<int>(bit));
+            if (!n.bits.emplace(key, NamedBit{name, false}).second) r.fail("the bit is named twice");
+            break;
+        }
+        case Kind::LITERAL: {
+            uint32_t value = r.number("a value");
+            if (value > 255) r.fail("no literal: " + hex_text(value));
+            std::string name = new_name(r.name());
+            uint32_t from = 0, to = 0xFFFFFFFF;
+            if (!r.at_end()) from = to = r.number("an address");
+            if (!r.at_end()) to = r.number("an address");
+            if (to < from) r.fail("the range ends before it starts");
+            n.literals.push_back({value, from, to, name, false});
+            break;
+        }
+        case Kind::CODE:
+        case Kind::DATA: {
+            uint32_t from = address("an address");
+            uint32_t to = address("an address");
+            if (to < from) r.fail("the range ends before it starts");
+            (kind->kind == Kind::CODE ? n.code : n.data).push_back({from, to, r.line});
+            break;
+        }
+        case Kind::COMMENT: {
+            uint32_t a = address("an address");
+            r.skip_blanks();
+            n.comments.emplace_back(a, r.text.substr(r.pos));
+            r.pos = r.text.size();
+            break;
+        }
+        }
+        r.end_of_line();
+    }
+    f.close();
+    std::stable_sort(n.comments.begin(), n.comments.end(),
+                     [](const std::pair<uint32_t, std::string> &a, const std::pair<uint32_t, std::string> &b) {
+                         return a.first < b.first;
+                     });
+}
+
+void CHECK_NAMES() {
+    Names &n = S.names;
+    if (!n.file.empty()) NOTE(NOTE_NAMES_READ, n.file);
+    uint64_t words = S.image_bytes.size() / 2;
+    for (const auto &a : n.address_lines) {
+        if (static_cast<uint32_t>(a.first - S.START_ADDR) >= words)
+            FATAL_IN_FILE(11, n.file, a.second, "the address " + hex_text(a.first) + " lies outside the image");
+    }
+}
+
+bool REGISTER_NAME(int f) { return !S.ONE_PASS && S.names.registers.count(static_cast<uint32_t>(f)) != 0; }
+
+bool BIT_NAME(int f, int b, std::string &name) {
+    if (S.PASS_2 && !S.ONE_PASS) {
+        std::pair<int, int> key(f, b);
+        if (std::find(S.names.bits_seen.begin(), S.names.bits_seen.end(), key) == S.names.bits_seen.end())
+            S.names.bits_seen.push_back(key);
+    }
+    if (S.ONE_PASS) return false;
+    auto it = S.names.bits.find({f, b});
+    if (it == S.names.bits.end()) return false;
+    if (S.PASS_2) it->second.used = true;
+    name = it->second.name;
+    return true;
+}
+
+bool LITERAL_NAME(int k, std::string &name) {
+    if (S.ONE_PASS) return false;
+    for (NamedLiteral &l : S.names.literals) {
+        if (l.value != static_cast<uint32_t>(k) || S.INSTR_ADDR < l.from || S.INSTR_ADDR > l.to) continue;
+        if (S.PASS_2) l.used = true;
+        name = l.name;
+        return true;
+    }
+    return false;
+}
+
+bool LABEL_NAME(uint32_t addr, std::string &name) {
+    if (S.ONE_PASS) return false;
+    auto it = S.names.labels.find(addr);
+    if (it == S.names.labels.end()) return false;
+    name = it->second;
+    return true;
+}
+
+bool NAMED_ADDRESS(uint32_t addr) {
+    if (S.ONE_PASS) return false;
+    const auto &c = S.names.comments;
+    auto it = std::lower_bound(c.begin(), c.end(), addr,
+                               [](const std::pair<uint32_t, std::string> &e, uint32_t a) { return e.first < a; });
+    return S.names.labels.count(addr) != 0 || (it != c.end() && it->first == addr);
+}
+
+void WRITE_COMMENTS(uint32_t addr) {
+    Names &n = S.names;
+    while (n.next_comment < n.comments.size() && n.comments[n.next_comment].first <= addr) {
+        write_indented("; " + n.comments[n.next_comment].second);
+        ++n.next_comment;
+    }
+}
+
+void WRITE_NAMED_BITS() {
+    for (const auto &b : S.names.bits)
+        if (b.second.used) write_indented(b.second.name + "\t=\t16'0" + std::to_string(b.first.second));
+}
+
+void WRITE_NAMED_LITERALS() {
+    for (const NamedLiteral &l : S.names.literals) {
+        if (!l.used) continue;
+        HEX_OF(l.value, 1);
+        write_indented(l.name + "\t=\t16'" + S.HEX.str());
+    }
+}
+
+void WRITE_NAMED_LABELS() {
+    for (const auto &l : S.names.labels) {
+        if (S.names.label_written[l.first]) continue;
+        write_indented("\t.LOC\t" + hex_text(l.first));
+        write_indented(l.second + ":");
+    }
+}
+
+void ADD_NAMED_ENTRY_POINTS() {
+    for (const AddressRange &r : S.names.code) S.entry_points.push_back({r.from, 'N'});
+}
+
+void APPLY_NAMED_RANGES() {
+    for (const AddressRange &r : S.names.code) lay_over(r.from, r.to, true);
+    for (const AddressRange &r : S.names.data) lay_over(r.from, r.to, false);
+}
+
+void WRITE_NAMES_FILE() {
+    Names &n = S.names;
+    if (n.write_file.empty()) return;
+    platform::TextFile f;
+    if (!f.create(n.write_file)) {
+        platform::con_writeln("Cannot create " + n.write_file);
+        return;
+    }
+    f.writeln("; names of " + S.FILE_NAME.str() + ", written by DIS_C5X: rename and read them with /N:file");
+    std::set<uint32_t> done;
+    for (const auto &group : S.tables[0]) {
+        for (int r : group.second) {
+            const SymbolRecord &rec = S.records[r];
+            if (!(rec.flags & FLAG_TARGET) || !(rec.marks & MARK_TARGET_USED) || done.count(rec.addr)) continue;
+            done.insert(rec.addr);
+            S.CUR_SYMBOL = r;
+            MAKE_LABEL(0);
+            f.writeln("LABEL\t" + hex_text(rec.addr) + "\t" + S.LABEL.str());
+        }
+    }
+    for (const auto &l : n.labels)
+        if (!done.count(l.first)) f.writeln("LABEL\t" + hex_text(l.first) + "\t" + l.second);
+    for (const auto &group : S.tables[0]) {
+        for (int r : group.second) {
+            const SymbolRecord &rec = S.records[r];
+            if (!(rec.flags & FLAG_VARIABLE) || !(rec.marks & MARK_USED)) continue;
+            S.CUR_SYMBOL = r;
+            MAKE_LABEL(0);
+            f.writeln("REG\t" + hex_text(rec.addr) + "\t" + S.LABEL.str());
+        }
+    }
+    std::vector<std::pair<int, int>> bits = n.bits_seen;
+    std::sort(bits.begin(), bits.end());
+    for (const auto &b : bits) {
+        auto named = n.bits.find(b);
+        std::string name;
+        if (named != n.bits.end()) {
+            name = named->second.name;
+        } else {
+            // the register as the statements show it, and the bit
+            std::string reg;
+            auto named_reg = n.registers.find(static_cast<uint32_t>(b.first));
+            if (named_reg != n.registers.end()) {
+                reg = named_reg->second;
+            } else if (b.first <= 6 || (b.first == 7 && (S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57))) {
+                reg = b.first == 0 ? "INDF" : REG_NAME(b.first);
+            } else {
+                HEX_OF(static_cast<uint32_t>(b.first), 1);
+                reg = "V_" + S.HEX.str();
+            }
+            name = reg + "_" + std::to_string(b.second);
+        }
+        f.writeln("BIT\t" + hex_text(static_cast<uint32_t>(b.first)) + "\t" + std::to_string(b.second) + "\t" + name);
+    }
+    for (const auto &group : S.tables[3]) {
+        for (int r : group.second) {
+            const SymbolRecord &rec = S.records[r];
+            if (!(rec.marks & MARK_USED)) continue;
+            S.CUR_SYMBOL = r;
+            MAKE_LABEL(3);
+            f.writeln("LITERAL\t" + hex_text(rec.addr) + "\t" + S.LABEL.str());
+        }
+    }
+    for (const NamedLiteral &l : n.literals) {
+        std::string line = "LITERAL\t" + hex_text(l.value) + "\t" + l.name;
+        if (l.from != 0 || l.to != 0xFFFFFFFF) line += "\t" + hex_text(l.from) + "\t" + hex_text(l.to);
+        f.writeln(line);
+    }
+    if (!S.NO_AREAS)
+        for (const AreaRecord &a : S.areas)
+            if (a.end > a.start)
+                f.writeln(std::string(a.is_program ? "CODE" : "DATA") + "\t" + hex_text(a.start) + "\t" + hex_text(a.end - 1));
+    for (const auto &c : n.comments) f.writeln("COMMENT\t" + hex_text(c.first) + "\t" + c.second);
+    if (!f.close()) platform::con_writeln("Error: N");
+    platform::con_writeln("Names written: " + n.write_file);
+}
+
+}  // namespace dis
