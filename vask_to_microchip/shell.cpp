@@ -122,6 +122,7 @@ void READ_COMMAND_LINE(const std::vector<std::string> &params) {
     // Switches count wherever they stand, even inside a name.
     ST.OPT_DEBUG = take_switch(text, "/D");
     ST.OPT_INSERT = take_switch(text, "/I");
+    ST.OPT_GPASM = take_switch(text, "/G");
     TRIM_BLANKS(text);
 
     String255 input_name;

@@ -34,6 +34,7 @@ struct VaskState {
     platform::TextFile INSERT_FILE;
     bool OPT_INSERT = false;
     bool OPT_DEBUG = false;
+    bool OPT_GPASM = false;  // /G: output that gpasm and MPASM assemble as it stands
     bool ABORT_RUN = false;
     bool PROGRESS_ROW_OPEN = false;
 
@@ -68,6 +69,12 @@ struct VaskState {
     int LIST_DEPTH = 0;
     String255 START_LABEL;
     bool END_WRITTEN = false;
+    // Only labels, assignments, reservations and comments since a .LOC to
+    // a register address: a .BLK here reserves registers, not program words.
+    bool RESERVING = false;
+    // A label stands in front of the next statement: a reservation with a
+    // name (a register has one).
+    bool LABEL_BEFORE = false;
 };
 
 extern VaskState ST;
@@ -118,6 +125,8 @@ void LOCAL_SYMBOL(String32 &name);
 
 // ---- expressions (expressions.cpp) ---------------------------------------
 void REPLACE_EXPR(String255 &text);
+// A character as a Microchip character constant.
+std::string CHAR_CONSTANT(char c);
 void EVAL_NUMBER(const String255 &text, int &value, int &error_pos);
 
 // ---- statement driver and output (driver.cpp) ----------------------------

@@ -8,6 +8,7 @@ VaskState ST;
 void INIT_STATE() {
     ST.OPT_INSERT = false;
     ST.OPT_DEBUG = false;
+    ST.OPT_GPASM = false;
     ST.ABORT_RUN = false;
     ST.PROGRESS_ROW_OPEN = false;
 
@@ -37,6 +38,8 @@ void INIT_STATE() {
     ST.LIST_DEPTH = 0;
     ST.START_LABEL.clear();
     ST.END_WRITTEN = false;
+    ST.RESERVING = false;
+    ST.LABEL_BEFORE = false;
 }
 
 }  // namespace vask

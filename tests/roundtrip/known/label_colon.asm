@@ -1,7 +1,8 @@
-;	A label written with a colon in front of a statement.
+;	A label written with a colon in front of a statement: the statement is
+;	lost (the last one here, so that no other word moves).
 ; expect-known: label-colon
 	ORG	0
-START:	NOP
+	NOP
 	MOVLW	1
-	GOTO	START
+START:	GOTO	START
 	END
