@@ -189,8 +189,10 @@ void MOVE_FORM(const char *) {
     if (source == destination) {
         OUT(",1");  // the register onto itself: a test
     } else {
-        // No single instruction moves one register into another.
-        OUT(",W");
+        // No single instruction moves one register into another: reported,
+        // and the destination stays in the line.
+        OUT(",");
+        OUT(destination.empty() ? std::string_view("W") : destination.view());  // none: reported as 42
         REPORT_ERROR(41);
     }
 }

@@ -86,7 +86,7 @@ TEST(Instructions, RegisterMoveAndLiteralForms) {
         {"MOVE W,TRISC", "\tTRIS\t7\n", 0},
         {"MOVE W,TRIS^X", "\tTRIS\tX\n", 0},
         {"MOVE W,PORTA", "\tMOVWF\t5\n", 0},
-        {"MOVE A,B", "\tMOVF\tA,W\n", 1},
+        {"MOVE A,B", "\tMOVF\tA,B\n", 1},
         {"MOVE W R", "\tMOVF\tW R,W\n", 1},
         {"RETMOVE #K,W", "\tRETLW\tK\n", 0},
         {"RETMOVE R,W", "\tRETLW\tR,W\n", 1},
