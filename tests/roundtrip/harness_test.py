@@ -213,14 +213,15 @@ class DetectionTest(unittest.TestCase):
         self.assertEqual(status, 1)
 
     def test_the_user_check_fails_on_a_known_difference(self):
-        src = os.path.join(self.folder, "colon.asm")
-        with open(src, "w") as f:
-            f.write("\tORG\t0\n\tNOP\nLAST:\tNOP\n\tEND\n")
+        src = self._source("\tORG\t0\n\tNOP\n\tMOVLW\t5\n\tEND\n")
+        # a check mark planted behind NOP: known, and mended, but still a difference
+        marked = _wrapper(self.folder, self.tools.vask_c5x, "vask", r"s/^\tNOP/&\t*** CHECK IT ***/")
         run = subprocess.run([sys.executable, os.path.join(HERE, "run_suite.py"), "--vask-c5x",
-                              self.tools.vask_c5x, "--dis-c5x", self.tools.dis_c5x, "--c5x-vask",
+                              marked, "--dis-c5x", self.tools.dis_c5x, "--c5x-vask",
                               self.tools.c5x_vask, "check", src],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.assertEqual(run.returncode, 1, run.stdout)
+        self.assertIn(b"known to differ", run.stdout)
 
     def test_image_round_trip_catches_a_lost_word(self):
         words = [0xC05, 0x000, 0x026]               # MOVLW 5, NOP, MOVWF PORTB
