@@ -45,10 +45,7 @@ struct TextLine {
         if (counts) ++char_items;
     }
 
-    void character(char c) {
-        // The apostrophe itself is written as four apostrophes.
-        item(c == '\'' ? std::string("''''") : std::string("'") + c + "'", true);
-    }
+    void character(char c) { item(CHAR_CONSTANT(c), true); }
 };
 
 }  // namespace
@@ -181,10 +178,21 @@ void BLK_PSEUDO() {
         multiplier = total / WORD_SIZE;
     }
     if (total != WORD_SIZE) REPORT_ERROR(22);
-    OUT("\tRES\t");
-    if (multiplier > 0) OUT(std::to_string(multiplier) + "*");
-    ONE_OPERAND();
-    if (divisor > 0) OUT("/" + std::to_string(divisor));
+    GETOPERAND(true);
+    REPLACE_EXPR(ST.OPERAND);
+    std::string count = ST.OPERAND.str();
+    if (multiplier > 0) count = std::to_string(multiplier) + "*" + count;
+    if (divisor > 0) count += "/" + std::to_string(divisor);
+    const bool registers = ST.RESERVING && ST.LABEL_BEFORE;
+    ST.LABEL_BEFORE = false;
+    if (ST.OPT_GPASM && registers) {
+        // Named registers behind a .LOC: the Microchip assemblers would put
+        // erased words into program memory for RES, so only the location
+        // moves on.
+        OUT("\tORG\t$+(" + count + ")");
+        return;
+    }
+    OUT("\tRES\t" + count);
 }
 
 void FILL_PSEUDO() {
@@ -199,19 +207,28 @@ void FILL_PSEUDO() {
     int value = 0;
     int error_pos = 0;
     EVAL_NUMBER(ST.OPERAND, value, error_pos);
-    if (error_pos == 0 && value == 0) {
+    const bool zero = error_pos == 0 && value == 0;
+    if (zero && !ST.OPT_GPASM) {
         OUT("\tZERO\t");
         OUT(ST.SAVED_OPERAND.view());
         return;
     }
     int count = 0;
     EVAL_NUMBER(ST.SAVED_OPERAND, count, error_pos);
-    if (error_pos == 0 && count >= 1 && count <= MAX_FILL_LINES) {
+    if (!zero && error_pos == 0 && count >= 1 && count <= MAX_FILL_LINES) {
         for (int i = 1; i <= count; ++i) {
             if (i > 1) OUT_LN();
             OUT("\tDATA\t");
             OUT(ST.OPERAND.view());
         }
+        return;
+    }
+    if (ST.OPT_GPASM) {
+        // The Microchip assemblers' own form: the value, then the count.
+        OUT("\tFILL\t");
+        OUT(ST.OPERAND.view());
+        OUT(",");
+        OUT(ST.SAVED_OPERAND.view());
         return;
     }
     OUT("\tDATA\t");

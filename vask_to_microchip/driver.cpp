@@ -8,6 +8,9 @@ namespace vask {
 namespace {
 
 const char *const HEADER = ";\tVASK_C5X   1.0   20-XII-1993";
+// With /G: numbers without prefix are decimal, as VASK reads them, whatever
+// radix the Microchip assembler starts with.
+const char *const GPASM_RADIX = "\tLIST\tR=D";
 
 bool source_line_available() {
     if (!ST.SOURCE_FILE.eof()) return true;
@@ -40,6 +43,15 @@ bool translate_assignment() {
     return true;
 }
 
+// Whether the cursor stands on the pseudo-instruction .LOC.
+bool at_loc() {
+    if (LINE_AT(ST.CUR) != '.') return false;
+    const char *name = "LOC";
+    for (int i = 0; i < 3; ++i)
+        if (platform::upcase(LINE_AT(ST.CUR + 1 + i)) != name[i]) return false;
+    return !IS_SYMBOL_CHAR(platform::upcase(LINE_AT(ST.CUR + 4))) && LINE_AT(ST.CUR + 4) != '$';
+}
+
 void translate_statement() {
     bool pseudo_allowed = true;
     GET_SYMBOL();
@@ -47,11 +59,14 @@ void translate_statement() {
         // An ordinary label opens a new scope of local symbols.
         if (LINE_AT(ST.CUR - 2) != '$') ST.LOCAL_COUNT = 0;
         OUT(ST.SYMBOL.view());
+        ST.LABEL_BEFORE = true;
         SKIP_BLANKS();
         if (AT_END()) {
             ST.SYMBOL.clear();
         } else {
-            OUT_LN();
+            // A label on .LOC names the address behind it, as the Microchip
+            // assemblers give a label on an ORG line: it stays on that line.
+            if (!at_loc()) OUT_LN();
             GET_SYMBOL();
         }
     } else if (!ST.SYMBOL.empty()) {
@@ -61,12 +76,20 @@ void translate_statement() {
         }
     }
     if (!ST.SYMBOL.empty()) {
+        ST.RESERVING = false;
         TRANSLATE_INSTR();
     } else if (pseudo_allowed && ACCEPT('.')) {
         GET_SYMBOL();
         TRANSLATE_PSEUDO();
     }
     FINISH_LINE();
+}
+
+// A line behind .END belongs to no program: it is kept as a comment.
+void keep_as_comment() {
+    OUT(";");
+    OUT(rest_of_line(1));
+    OUT_LN();
 }
 
 }  // namespace
@@ -94,17 +117,24 @@ void FINISH_LINE() {
 void TRANSLATE_LINE() {
     OUT(HEADER);
     OUT_LN();
+    if (ST.OPT_GPASM) {
+        OUT(GPASM_RADIX);
+        OUT_LN();
+    }
     while (source_line_available()) {
         READ_LINE();
         SKIP_BLANKS();
         if (ST.LINE.at(1) == '\\') {
             // Pass-through text: everything behind the backslash, unchanged.
+            ST.RESERVING = false;
             OUT(rest_of_line(2));
             OUT_LN();
         } else if (LINE_AT(ST.CUR) == '^') {
             // an ignored line writes nothing
         } else if (AT_END()) {
             FINISH_LINE();
+        } else if (ST.END_WRITTEN) {
+            keep_as_comment();
         } else {
             translate_statement();
         }

@@ -21,9 +21,11 @@ const DotOperator DOT_OPERATORS[] = {
     {"OR", "|"},   {"EQ", "=="},  {"NE", "!="},  {"LT", "<"},     {"LE", "<="},
     {"GT", ">"},   {"GE", ">="},  {"SR", ">>"},  {"SL", "<<"},    {"RR", ".RR."},
     {"RL", ".RL."}, {"NOT", "~"}, {"DIV", "/"},  {"MOD", "%"},    {"AND", "&"},
-    {"XOR", "^"},
+    {"XOR", "^"},  {"LOR", "||"}, {"LAND", "&&"}, {"LNOT", "!"},
 };
-static_assert(sizeof(DOT_OPERATORS) / sizeof(DOT_OPERATORS[0]) == 16, "sixteen dot operators");
+static_assert(sizeof(DOT_OPERATORS) / sizeof(DOT_OPERATORS[0]) == 19, "nineteen dot operators");
+// The longest word of a dot operator.
+constexpr size_t LONGEST_DOT_WORD = 4;
 
 // Microchip number forms: radix, written before the digits, written after them.
 struct NumberForm {
@@ -141,10 +143,7 @@ void REPLACE_EXPR(String255 &text) {
 
         if (c == '"') {
             if (w(s + 2) == '"') {
-                result.append('\'');
-                result.append(d);
-                result.append('\'');
-                if (d == '\'') result.append('\'');
+                result.append(CHAR_CONSTANT(d));
                 k = d == '"' ? s + 4 : s + 3;
             } else {
                 k = s + 1;  // a quote that opens no character constant is dropped
@@ -168,7 +167,13 @@ void REPLACE_EXPR(String255 &text) {
         if (c == '.') {
             std::string word;
             int p = s + 1;
-            while (word.size() < 3 && is_letter(w(p))) word += w(p++);
+            while (word.size() < LONGEST_DOT_WORD && is_letter(w(p))) word += w(p++);
+            if (word.size() == LONGEST_DOT_WORD && (w(p) != '.' || dot_operator(word) == nullptr)) {
+                // Only the logical operators have four letters; any other
+                // word is read as far as three letters.
+                word.pop_back();
+                --p;
+            }
             if (word.empty() || w(p) != '.') {
                 result.append('.');
                 k = s + 1;
@@ -197,6 +202,17 @@ void REPLACE_EXPR(String255 &text) {
         k = s + 1;
     }
     text = result;
+}
+
+std::string CHAR_CONSTANT(char c) {
+    if (ST.OPT_GPASM) {
+        // The Microchip assemblers read C escapes between apostrophes.
+        if (c == '\'' || c == '"' || c == '\\') return std::string("'\\") + c + "'";
+        return std::string("'") + c + "'";
+    }
+    // The apostrophe itself is written as four apostrophes.
+    if (c == '\'') return "''''";
+    return std::string("'") + c + "'";
 }
 
 void EVAL_NUMBER(const String255 &text, int &value, int &error_pos) {

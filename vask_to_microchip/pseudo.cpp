@@ -41,9 +41,19 @@ void pseudo_apc() {
     ONE_OPERAND();
 }
 
+// Addresses from 1 (register 0 is the indirect access) up to this one are
+// register addresses as well.
+constexpr int REGISTER_SPACE = 0x80;
+
 void pseudo_loc() {
     OUT("\tORG\t");
     ONE_OPERAND();
+    // A reservation behind a fixed address of the register space reserves registers.
+    int value = 0;
+    int error_pos = 0;
+    EVAL_NUMBER(ST.OPERAND, value, error_pos);
+    ST.RESERVING = !ST.OPERAND.empty() && error_pos == 0 && value >= 1 && value < REGISTER_SPACE;
+    ST.LABEL_BEFORE = false;
 }
 
 void pseudo_end() {
@@ -56,8 +66,17 @@ void pseudo_end() {
 }
 
 void pseudo_ins() {
+    int before = ST.CUR;
     GETOPERAND(true);
     String255 name = ST.OPERAND;
+    if (ST.OPT_GPASM) {
+        // The Microchip assemblers open the file by its name as written,
+        // letter case included.
+        ST.CUR = before;
+        SKIP_BLANKS();
+        name = ST.LINE.copy(ST.CUR, ST.OPERAND.length());
+        GETOPERAND(false);
+    }
     if (name.find('.') == 0) name.append(".ASM");
     if (!ST.OPT_INSERT) {
         OUT("\tINCLUDE\t\"");
@@ -188,9 +207,21 @@ void pseudo_endif() {
 
 void pseudo_macro() {
     GETOPERAND(true);
-    OUT(ST.OPERAND.view());
+    // A name followed by a blank and a parameter: the parameter is the first
+    // of the list, not part of the name.
+    String255 name = ST.OPERAND;
+    String255 first_parameter;
+    int blank = name.find(' ');
+    if (blank != 0) {
+        first_parameter = name.copy(blank + 1, name.length());
+        TRIM_BLANKS(first_parameter);
+        REPLACE_EXPR(first_parameter);
+        name.set_length(blank - 1);
+    }
+    OUT(name.view());
     OUT("\tMACRO\t");
-    bool first = true;
+    OUT(first_parameter.view());
+    bool first = first_parameter.empty();
     while (SKIP_COMMA()) {
         GETOPERAND(false);
         REPLACE_EXPR(ST.OPERAND);
@@ -290,6 +321,24 @@ void pseudo_layoutmacro() {
     write_rest();
 }
 
+// Microchip text that VASK has no form for, kept byte for byte.
+void pseudo_mchip() {
+    SKIP_BLANKS();
+    OUT("\t");
+    for (int p = ST.CUR; p < LINE_END(); ++p) OUT(std::string(1, ST.LINE.at(p)));
+    ST.CUR = LINE_END();
+}
+
+void pseudo_config() {
+    OUT("\t__CONFIG\t");
+    ONE_OPERAND();
+}
+
+void pseudo_idlocs() {
+    OUT("\t__IDLOCS\t");
+    ONE_OPERAND();
+}
+
 // Pseudo-instructions: VASK name (behind the "."), translator.
 struct PseudoEntry {
     const char *name;
@@ -320,12 +369,15 @@ const PseudoEntry PSEUDO_TABLE[] = {
     {"ASCIZ", pseudo_asciz},
     {"ENDIF", pseudo_endif},
     {"MACRO", pseudo_macro},
+    {"MCHIP", pseudo_mchip},
     {"RANGE", pseudo_range},
     {"START", pseudo_start},
     {"TITLE", pseudo_title},
     {"ASCIZE", pseudo_ascize},
     {"STRING", pseudo_string},
     {"LAYOUT", pseudo_layout},
+    {"CONFIG", pseudo_config},
+    {"IDLOCS", pseudo_idlocs},
     {"ENDLIST", pseudo_endlist},
     {"ENDTEXT", pseudo_endtext},
     {"PROCSET", pseudo_procset},
@@ -334,7 +386,7 @@ const PseudoEntry PSEUDO_TABLE[] = {
     {"LOCALMACRO", pseudo_localmacro},
     {"LAYOUTMACRO", pseudo_layoutmacro},
 };
-static_assert(sizeof(PSEUDO_TABLE) / sizeof(PSEUDO_TABLE[0]) == 36, "36 pseudo-instructions");
+static_assert(sizeof(PSEUDO_TABLE) / sizeof(PSEUDO_TABLE[0]) == 39, "39 pseudo-instructions");
 
 }  // namespace
 
@@ -346,6 +398,8 @@ void ONE_OPERAND() {
 
 void TRANSLATE_PSEUDO() {
     const int length = ST.SYMBOL.length();
+    // Register reservations go on behind a .LOC; anything else ends them.
+    if (!(ST.SYMBOL == "BLK")) ST.RESERVING = false;
     if (length >= 2 && length <= 11) {
         for (const PseudoEntry &entry : PSEUDO_TABLE) {
             if (ST.SYMBOL == entry.name) {

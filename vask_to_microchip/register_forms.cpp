@@ -28,6 +28,16 @@ void source_and_destination() {
     GETOPERAND(false);
 }
 
+// A destination that no form of the instruction takes: reported, and kept in
+// the line so that nothing is lost without a word.
+void keep_other_destination() {
+    if (is_w(ST.OPERAND) || ST.OPERAND.empty()) return;  // a missing one is reported as 42
+    REPORT_ERROR(41);
+    REPLACE_REG(ST.OPERAND);
+    OUT(",");
+    OUT(ST.OPERAND.view());
+}
+
 // TRIS destinations of MOVE: the name and its port number.
 struct TrisPort {
     const char *name;
@@ -49,11 +59,15 @@ void ARITH_FORM(const char *name) {
         REPLACE_LIT(ST.SAVED_OPERAND);
         OUT("\t" + op + "LW\t");
         OUT(ST.SAVED_OPERAND.view());
+        keep_other_destination();
     } else {
         REPLACE_REG(ST.SAVED_OPERAND);
         OUT("\t" + op + "WF\t");
         OUT(ST.SAVED_OPERAND.view());
-        OUT(",W");
+        if (is_w(ST.OPERAND) || ST.OPERAND.empty())
+            OUT(",W");
+        else
+            keep_other_destination();
     }
 }
 
@@ -175,8 +189,10 @@ void MOVE_FORM(const char *) {
     if (source == destination) {
         OUT(",1");  // the register onto itself: a test
     } else {
-        // No single instruction moves one register into another.
-        OUT(",W");
+        // No single instruction moves one register into another: reported,
+        // and the destination stays in the line.
+        OUT(",");
+        OUT(destination.empty() ? std::string_view("W") : destination.view());  // none: reported as 42
         REPORT_ERROR(41);
     }
 }
@@ -188,7 +204,18 @@ void RETMOVE_FORM(const char *) {
         OUT("\t");
         OUT(ST.SAVED_OPERAND.view());
     } else {
+        // Kept as written, so that nothing is lost without a word.
         REPORT_ERROR(41);
+        if (IS_LITERAL(ST.SAVED_OPERAND))
+            REPLACE_LIT(ST.SAVED_OPERAND);
+        else
+            REPLACE_REG(ST.SAVED_OPERAND);
+        OUT("\t");
+        OUT(ST.SAVED_OPERAND.view());
+        if (ST.OPERAND.empty()) return;
+        REPLACE_REG(ST.OPERAND);
+        OUT(",");
+        OUT(ST.OPERAND.view());
     }
 }
 

@@ -34,7 +34,7 @@ struct VaskState {
     platform::TextFile INSERT_FILE;
     bool OPT_INSERT = false;
     bool OPT_DEBUG = false;
-    bool OPT_GPASM = false;   // "/G": write for gpasm
+    bool OPT_GPASM = false;  // /G: output that gpasm and MPASM assemble as it stands
     bool ABORT_RUN = false;
     int ABORT_STATUS = 0;     // exit status of an abandoned run: 3 when a named file failed
     std::string SOURCE_PATH;  // the files as opened, for the checks of .INS
@@ -72,6 +72,12 @@ struct VaskState {
     int LIST_DEPTH = 0;
     String255 START_LABEL;
     bool END_WRITTEN = false;
+    // Only labels, assignments, reservations and comments since a .LOC to
+    // a register address: a .BLK here reserves registers, not program words.
+    bool RESERVING = false;
+    // A label stands in front of the next statement: a reservation with a
+    // name (a register has one).
+    bool LABEL_BEFORE = false;
 };
 
 extern VaskState ST;
@@ -150,6 +156,8 @@ void LOCAL_SYMBOL(String32 &name);
 
 // ---- expressions (expressions.cpp) ---------------------------------------
 void REPLACE_EXPR(String255 &text);
+// A character as a Microchip character constant.
+std::string CHAR_CONSTANT(char c);
 void EVAL_NUMBER(const String255 &text, int &value, int &error_pos);
 
 // ---- statement driver and output (driver.cpp) ----------------------------

@@ -1,11 +1,9 @@
 """Runs gpasm, the independent assembler of the Microchip notation, on a source
-text and reads back the machine code and where each word came from.
+text as it stands and reads back the machine code (the configuration word
+and the ID locations included) and where each word came from.
 
-gpasm is a later assembler than the one the Microchip output of VASK_C5X was
-written for. Where the two differ, the text handed to gpasm is adapted here
-(each adaptation says why); the programs' own output is never changed on disk.
-Every adaptation keeps the line count, so gpasm's line numbers still point at
-the lines of the text as the program wrote it.
+Nothing of a text is changed on its way to gpasm: VASK_C5X writes with /G
+what gpasm and MPASM assemble as they stand.
 """
 
 import os
@@ -15,9 +13,17 @@ import subprocess
 from dataclasses import dataclass, field
 
 PROCESSOR = "16c57"
-CONFIG_ADDRESS = 0xFFF  # the configuration word is no program word
+# 12-bit processors: the destination bit of a register instruction, the
+# literal field; the 14-bit ones (PIC16C71, PIC16C84) have their own.
+DEST_BIT = {12: 0x020, 14: 0x080}
+LITERAL_FIELD = 0xFF
 
 GPASM = shutil.which("gpasm") or "gpasm"
+
+
+def core_of(processor):
+    """Width in bits of a program word of the processor."""
+    return 14 if processor.lower() in ("16c71", "16c84") else 12
 
 
 def header_dir():
@@ -30,42 +36,7 @@ def header_dir():
     return None
 
 
-# ---- adaptations --------------------------------------------------------------
-
-# gpasm has no "ZERO" directive (n zero words); a macro supplies it, in both
-# letter cases because gpasm matches macro names case-sensitively.
-ZERO_PRELUDE = ["ZERO\tMACRO\tN_", "\tFILL\t0,N_", "\tENDM",
-                "zero\tMACRO\tN_", "\tFILL\t0,N_", "\tENDM"]
-ZERO_USE = re.compile(r"^(?:[A-Za-z_?][\w?]*:?)?[ \t]+zero(?:[ \t;]|$)", re.I)
-
-# gpasm packs two characters of a quoted DATA text into one word; the
-# assembler the programs were written for gives every character a word of its
-# own (the translators count on that), so the text becomes a list of constants.
-DATA_LINE = re.compile(r"^((?:[A-Za-z_?][\w?]*:?)?[ \t]+data[ \t]+)(.*)$", re.I)
-DATA_TEXT = re.compile(r"^((?:[A-Za-z_?][\w?]*:?)?[ \t]+data[ \t]+)\"((?:[^\"]|\"\")*)\"", re.I)
-
-# gpasm reads character constants with C escapes: it does not read the
-# apostrophe written as four apostrophes, the double quote written as four
-# double quotes, nor a double quote or a backslash alone between apostrophes;
-# each gets gpasm's escaped form.
-# gpasm reads the A'x' form raw: a backslash stays, but A'"' and the four
-# apostrophes behind an A are no forms of its own; they lose the A.
-CHAR_CONSTANT = re.compile(r"(?<![\w?])(?:[Aa](''''|'\"')|''''|\"\"\"\"|'([\"\\])')")
-ESCAPED = {"''''": "'\\''", '""""': "'\\\"'", "'\"'": "'\\\"'"}
-
-
-def _escape_constants(code):
-    def escaped(m):
-        if m.group(1):
-            return ESCAPED[m.group(1)]
-        return ESCAPED.get(m.group(0)) or "'\\" + m.group(2) + "'"
-    return CHAR_CONSTANT.sub(escaped, code)
-
-
-def _char_constant(c):
-    """A character as a constant of the original notation (escaped later)."""
-    return "''''" if c == "'" else "'" + c + "'"
-
+# ---- lines ----------------------------------------------------------------
 
 def _split_comment(line):
     """The code part and the comment of a line (";" outside quotes)."""
@@ -74,6 +45,9 @@ def _split_comment(line):
         c = line[i]
         if c in "'\"":
             if line[i:i + 4] == c * 4:          # the constant of the quote itself
+                i += 4
+                continue
+            if c == "'" and line[i + 1:i + 2] == "\\" and line[i + 3:i + 4] == c:   # an escaped constant
                 i += 4
                 continue
             if c == "'" and i + 2 < len(line) and line[i + 2] == c:   # a one-character constant
@@ -99,67 +73,6 @@ def code_part(line):
     return _split_comment(line)[0]
 
 
-DATA_ITEM_TEXT = re.compile(r'(^|,)([ \t]*)"([^"])"(?=[ \t]*(?:,|$))')
-
-
-def adapt_data_text(line):
-    code, comment = _split_comment(line)
-    m = DATA_TEXT.match(code)
-    if m:
-        text = m.group(2).replace('""', '"')
-        items = ",".join(_char_constant(c) for c in text) if text else "0"
-        return m.group(1) + items + code[m.end():] + comment
-    m = DATA_LINE.match(code)
-    if m:
-        # a one-character text among the values is a character constant
-        return m.group(1) + DATA_ITEM_TEXT.sub(lambda t: t.group(1) + t.group(2) + _char_constant(t.group(3)),
-                                               m.group(2)) + comment
-    return line
-
-
-def adapt_lines(lines):
-    """Adaptations made line by line, for any text given to gpasm."""
-    out = []
-    for line in lines:
-        line = adapt_data_text(line)
-        code, comment = _split_comment(line)
-        line = _escape_constants(code) + comment
-        out.append(line)
-    return out
-
-
-def registers_as_equ(lines):
-    """The symbol list of a disassembly reserves each register variable with a
-    one-word "RES" at its register address (after an "ORG"). gpasm places
-    "RES" in program memory, where the reservations would overlay the code,
-    so the reservations become "EQU" lines of the same values."""
-    out = list(lines)
-    org_line = None
-    org_value = None
-    address = None
-    for i, line in enumerate(lines):
-        code = code_part(line).strip()
-        m = re.fullmatch(r"ORG\s+(0x[0-9A-Fa-f]+|\d+)", code, re.I)
-        if m:
-            org_line, org_value, address = i, int(m.group(1), 0), None
-            continue
-        m = re.fullmatch(r"(V_[0-9A-F]+)", code)
-        if m and (address is not None or org_value is not None):
-            if address is None:
-                address = org_value
-                out[org_line] = ""
-            out[i] = "%s\tEQU\t0x%X" % (m.group(1), address)
-            continue
-        if address is not None and re.fullmatch(r"RES\s+1", code, re.I):
-            out[i] = ""
-            address += 1
-            continue
-        if code:
-            org_value = None
-            address = None
-    return out
-
-
 # ---- running gpasm -------------------------------------------------------------
 
 @dataclass
@@ -177,8 +90,7 @@ class Assembly:
     messages: str = ""
     starts: list = field(default_factory=list)      # sorted addresses that begin a listed line
     listed: dict = field(default_factory=dict)      # start address -> ListedLine
-    lines: list = field(default_factory=list)       # the text as given (before adaptation)
-    offset: int = 0                                 # lines put in front by the adaptation
+    lines: list = field(default_factory=list)       # the text as given
 
     def line_at(self, address):
         """The listed source line that produced the word at address."""
@@ -208,7 +120,6 @@ def read_hex(path):
                 high = ((payload[0] << 8) | payload[1]) << 16
             elif kind == 1:
                 break
-    words.pop(CONFIG_ADDRESS, None)
     return words
 
 
@@ -242,8 +153,10 @@ def read_listing(path):
 
 def include_links(folder, source_dirs):
     """gpasm opens include files by their names as written, letter case
-    included; the programs write them in upper case. A folder of upper-case
-    links to gputils' headers and to the files beside the source serves them."""
+    included; sources written for MS-DOS name them in any case (P16C5X.INC for
+    p16c5x.inc). A folder of upper-case links to gputils' headers and to the
+    files beside the source serves them, to the source and its translation
+    alike."""
     os.makedirs(folder, exist_ok=True)
     dirs = [d for d in source_dirs if d] + [header_dir()]
     for d in dirs:
@@ -256,36 +169,26 @@ def include_links(folder, source_dirs):
     return folder
 
 
-def assemble(text_lines, workdir, name, include_dirs=(), register_equ=False, prelude=(),
-             timeout=60):
-    """Assembles the lines with gpasm in workdir; name is the file stem. The
-    prelude lines (definitions the harness adds) go in front of the text."""
+def assemble(text_lines, workdir, name, include_dirs=(), processor=PROCESSOR, timeout=60):
+    """Assembles the lines with gpasm in workdir, as they stand; name is the file stem."""
     lines = list(text_lines)
-    adapted = adapt_lines(lines)
-    if register_equ:
-        adapted = registers_as_equ(adapted)
-    front = list(prelude)
-    if any(ZERO_USE.match(code_part(l)) for l in lines):
-        front += ZERO_PRELUDE
-    adapted = front + adapted
-    offset = len(front)
     path = os.path.join(workdir, name + ".asm")
     with open(path, "w", encoding="latin-1", newline="\n") as f:
-        f.write("\n".join(adapted) + "\n")
+        f.write("\n".join(lines) + "\n")
     for ext in (".hex", ".lst", ".cod"):
         if os.path.exists(os.path.join(workdir, name + ext)):
             os.remove(os.path.join(workdir, name + ext))
-    cmd = [GPASM, "-p", PROCESSOR, "-w", "2"]
+    cmd = [GPASM, "-p", processor, "-w", "2"]
     for d in include_dirs:
         cmd += ["-I", d]
     cmd.append(name + ".asm")
     proc = subprocess.run(cmd, cwd=workdir, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           stdin=subprocess.DEVNULL, timeout=timeout)
     out = proc.stdout.decode("latin-1")
-    result = Assembly(ok=proc.returncode == 0, messages=out, lines=lines, offset=offset)
+    result = Assembly(ok=proc.returncode == 0, messages=out, lines=lines)
     for m in re.finditer(r"^(.*?):(\d+):Error\[\d+\]\s*(.*)$", out, re.M):
         if os.path.basename(m.group(1)) == name + ".asm":
-            result.errors.append((int(m.group(2)) - offset, m.group(3).strip()))
+            result.errors.append((int(m.group(2)), m.group(3).strip()))
         else:
             result.errors.append((0, m.group(1) + ": " + m.group(3).strip()))
     if result.ok and result.errors:

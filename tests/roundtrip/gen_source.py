@@ -8,8 +8,10 @@ no destination F, no label with a colon, no logical operators, no macro
 arguments."""
 
 RADIXES = {"hex": 16, "dec": 10, "oct": 8}
-CHARS = "ABCXYZabcxyz0129 ,;:+-*/()#$%&?@[]_<>=!~^|{}`\""
-TEXT_CHARS = "Hello, World; 0123 abcXYZ:+-#$%&()<>=?@[]_{}|~'\""
+# characters of character constants: gpasm reads the apostrophe, the double
+# quote and the backslash only with C escapes
+CHARS = "ABCXYZabcxyz0129 ,;:+-*/()#$%&?@[]_<>=!~^|{}`"
+TEXT_CHARS = "Hello, World; 0123 abcXYZ:+-#$%&()<>=?@[]_{}|~"
 
 
 class Program:
@@ -175,8 +177,9 @@ class Program:
     def data(self, label=""):
         rng = self.rng
         if rng.random() < 0.4:
+            # a text, a word for each character
             text = "".join(rng.choice(TEXT_CHARS) for _ in range(rng.randrange(1, 12)))
-            self.emit("DATA", '"' + text.replace('"', '""') + '"', label)
+            self.emit("DATA", ",".join("'%s'" % c for c in text), label)
         else:
             items = [self.number(rng.randrange(256)) if rng.random() < 0.7 else "'%s'" % rng.choice(CHARS)
                      for _ in range(rng.randrange(1, 6))]
@@ -267,7 +270,7 @@ def program(rng):
         elif r < 0.10:
             if label:
                 p.lines.append(label)
-            p.emit(rng.choice(["RES", "ZERO"]), p.number(rng.randrange(1, 4)))
+            p.emit("RES", p.number(rng.randrange(1, 4)))
         elif r < 0.12:
             if label:
                 p.lines.append(label)

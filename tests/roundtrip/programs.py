@@ -71,8 +71,9 @@ def c5x_vask(tools, folder, src_name, out_name, options=()):
     return run(tools.c5x_vask, [src_name, out_name] + list(options), folder, out_name)
 
 
-def vask_c5x(tools, folder, src_name, out_name):
-    return run(tools.vask_c5x, [src_name, out_name], folder, out_name)
+def vask_c5x(tools, folder, src_name, out_name, options=("/G",)):
+    """VASK_C5X; with /G (the default here) its output is for gpasm as it stands."""
+    return run(tools.vask_c5x, [src_name, out_name] + list(options), folder, out_name)
 
 
 def dis_c5x(tools, folder, stem, suffixes, macros, areas, listing=False, start=0, processor=57):

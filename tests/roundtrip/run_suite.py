@@ -12,8 +12,10 @@
 
 Tool options: --build DIR (where the three programs were built, default
 build), or --vask-c5x, --dis-c5x, --c5x-vask with the programs themselves.
-Exit status: 0 when nothing differs but the known differences, 1 otherwise,
-2 when the tools cannot be found.
+A difference is excused only where a known difference (known.py) stands in
+the source line that made the word. Exit status: 0 when nothing differs but
+such excused differences (check: when nothing differs at all), 1 otherwise,
+2 when a tool or a file is missing or cannot be taken.
 """
 
 import argparse
@@ -263,12 +265,29 @@ def run_survey(tools, args, tally):
     tally.failures = 0
 
 
+def usage_error(text):
+    print(text, file=sys.stderr)
+    print(CHECK_USAGE, file=sys.stderr)
+    sys.exit(2)
+
+
+CHECK_USAGE = "usage: bash scripts/roundtrip.sh [-v] [--processor 54|55|56] FILE.asm|FILE.bin"
+# the program memory of the largest PIC16C5X
+MAX_IMAGE_WORDS = 2048
+
+
 def run_check(tools, args, tally):
     """The user check: "identical", or the first difference."""
     path = args.paths[0]
     results = []
     if path.lower().endswith(".bin"):
         words = read_image(path)
+        if not words or len(words) > MAX_IMAGE_WORDS:
+            usage_error("%s: an image of %d words; a PIC16C5X holds 1 to %d" % (path, len(words),
+                                                                                MAX_IMAGE_WORDS))
+        if os.path.getsize(path) % 2 or any(w > 0xFFF for w in words):
+            usage_error("%s: no PIC16C5X image (two bytes for each 12-bit word, low byte first)"
+                        % path)
         for combo in trips.ALL_COMBINATIONS:
             results.append(trips.image_trip(tools, words, *combo, keep=args.keep, processor=args.processor,
                                             name=os.path.basename(path)))
@@ -284,16 +303,25 @@ def run_check(tools, args, tally):
             return
     known_results = [r for r in results if r.kinds()]
     if not known_results:
+        reported = [(n, l, m) for r in results for n, errors in (("C5X_VASK", r.input_errors),
+                                                                 ("VASK_C5X", r.vask_errors))
+                    for l, m in errors]
+        if reported:
+            print("identical words, but %s reports error %s for: %s" % (reported[0][0], reported[0][2],
+                                                                       reported[0][1].strip()))
+            tally.failures += 1
+            return
         print("identical")
         return
     first = known_results[0]
-    print("differs only where the translators are known to differ")
+    print("differs, only where the translators are known to differ")
     if first.name != os.path.basename(path):
         print("  " + first.name)
     d = first.differences[0]
     print("  first: %s\n    %s" % (d.text.replace("\n", "\n    "), known.KINDS[d.kind]))
     if not first.complete:
-        print("  (a known difference stopped the comparison: later words were not compared)")
+        print("  (nothing was compared)")
+    tally.failures += 1
     kinds = collections.Counter(k for r in results for k in r.kinds())
     print("  known differences: " + ", ".join("%s (%d)" % kv for kv in sorted(kinds.items())))
     if args.verbose:
@@ -340,6 +368,13 @@ def main():
                                       "random-images", "survey"])
     ap.add_argument("paths", nargs="*")
     args = ap.parse_intermixed_args()
+    if args.suite == "check":
+        if len(args.paths) != 1:
+            usage_error("one file to check, please")
+        path = args.paths[0]
+        if not os.path.isfile(path) or not os.access(path, os.R_OK):
+            usage_error("%s: %s" % (path, "not a file" if os.path.isdir(path) else
+                                    "no such file" if not os.path.exists(path) else "cannot be read"))
     if args.keep:
         os.makedirs(args.keep, exist_ok=True)
         args.keep = os.path.abspath(args.keep)
@@ -354,4 +389,8 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except (OSError, UnicodeError) as e:
+        print("cannot take the file: %s" % e, file=sys.stderr)
+        sys.exit(2)

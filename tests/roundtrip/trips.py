@@ -33,7 +33,7 @@ class TripResult:
     input_errors: list = field(default_factory=list)   # lines C5X_VASK reported
     vask_errors: list = field(default_factory=list)    # lines VASK_C5X reported
     image: dict = field(default_factory=dict)          # the image A (source trip)
-    complete: bool = True      # false when a known difference stopped the comparison
+    complete: bool = True      # false when DIS_C5X refused the image (nothing compared)
 
     def add(self, kind, text):
         self.differences.append(Difference(kind, text))
@@ -86,60 +86,68 @@ class Workspace:
             shutil.rmtree(self.path, ignore_errors=True)
 
 
-def _assemble_translated(result, lines, work, name, include_dirs, register_equ, classify_error):
-    """gpasm on the translated source. Lines gpasm cannot read because of a
-    known difference are repaired (and the kind recorded) so that the rest
-    can still be compared; any other error is a failure."""
+def _assemble_translated(result, lines, work, name, include_dirs, processor, repair):
+    """gpasm on the translated source as it stands. A line gpasm cannot read
+    is excused only where a known difference stands in that very line, and
+    only the part the difference explains is taken out, so that the rest can
+    be compared; an error that is still there afterwards fails the trip."""
     lines = list(lines)
-    prelude = []
-    for _ in range(5):
-        asm = assembler.assemble(lines, work, name, include_dirs, register_equ=register_equ,
-                                 prelude=prelude)
+    for _ in range(3):
+        asm = assembler.assemble(lines, work, name, include_dirs, processor)
         if asm.ok:
             return asm
         if not asm.errors:
             result.fail("gpasm cannot assemble the translated source:\n" + asm.messages.strip())
             return None
-        judged = []
+        mendable = []
         for number, message in asm.errors:
             text = lines[number - 1] if 0 < number <= len(lines) else ""
-            kind, fixed, extra = classify_error(text, message)
-            judged.append((number, message, text, kind, fixed, [e for e in extra if e not in prelude]))
-        mendable = [j for j in judged if j[3] and ((j[0] > 0 and j[4] != j[2]) or j[5])]
-        if mendable:
-            # mend these and assemble again: the other errors may follow from them
-            for number, message, text, kind, fixed, extra in mendable:
-                result.add(kind, "line %d of the translated source: %s" % (number, text.strip()))
-                if number > 0:
-                    lines[number - 1] = fixed
-                prelude += [e for e in extra if e not in prelude]
-            continue
-        for number, message, text, kind, fixed, extra in judged:
-            if kind:
-                result.add(kind, "line %d of the translated source: %s" % (number, text.strip()))
-        unknown = [j for j in judged if not j[3]]
-        if unknown and not any(j[3] for j in judged):
-            number, message, text = unknown[0][:3]
+            kind, fixed = repair(text, message)
+            if kind and fixed != text:
+                mendable.append((number, kind, text, fixed))
+        if not mendable:
+            number, message = asm.errors[0]
+            text = lines[number - 1] if 0 < number <= len(lines) else ""
             result.fail("gpasm cannot assemble the translated source, line %d: %s\n    %s"
                         % (number, message, text.strip()))
-        # otherwise known differences that cannot be mended leave nothing to compare
-        result.complete = False
-        return None
-    result.fail("gpasm cannot assemble the translated source after repairs")
+            return None
+        for number, kind, text, fixed in mendable:
+            result.add(kind, "line %d of the translated source: %s" % (number, text.strip()))
+            lines[number - 1] = fixed
+    result.fail("gpasm cannot assemble the translated source")
     return None
+
+
+PROCESSOR_LINE = re.compile(r"^\s*(?:list\b.*?\bp\s*=\s*|processor\s+)(?:pic)?(16c[0-9a-z]+)", re.I)
+C5X_VASK_SWITCH = {"16c71": "/7", "16c84": "/8"}
+
+
+def processor_of(lines):
+    """The processor a source names (LIST P= or PROCESSOR), else the PIC16C57."""
+    for line in lines:
+        m = PROCESSOR_LINE.match(assembler.code_part(line))
+        if m:
+            return m.group(1).lower()
+    return assembler.PROCESSOR
 
 
 def source_trip(tools, path, keep=None, name=None, include_dirs=(), options=()):
     """Source round trip of one Microchip source file; include files are
-    looked for beside it and in include_dirs; options go to C5X_VASK."""
+    looked for beside it and in include_dirs; options go to C5X_VASK (/7 or
+    /8 is added for a source for the PIC16C71 or PIC16C84)."""
     result = TripResult(name or os.path.basename(path))
     src_dirs = [os.path.dirname(os.path.abspath(path))] + list(include_dirs)
     lines_m = text_lines(programs.read_text(path))
+    processor = processor_of(lines_m)
+    options = list(options)
+    if processor in C5X_VASK_SWITCH and C5X_VASK_SWITCH[processor] not in options:
+        options.append(C5X_VASK_SWITCH[processor])
+    core = assembler.core_of(processor)
     with Workspace(keep) as work:
         include_dirs = list(src_dirs)
         if any(re.search(r"\binclude\b", l, re.I) for l in lines_m):
             include_dirs.append(assembler.include_links(os.path.join(work, "inc"), src_dirs))
-        a = assembler.assemble(lines_m, work, "a", include_dirs)
+        a = assembler.assemble(lines_m, work, "a", include_dirs, processor)
         if not a.ok:
             result.status = "skipped"
             first = a.errors[0] if a.errors else (0, a.messages.strip())
@@ -158,45 +166,34 @@ def source_trip(tools, path, keep=None, name=None, include_dirs=(), options=()):
         if problem or not r2.output_found:
             return result.fail("VASK_C5X: %s\n%s" % (problem or "no output file", r2.console[-2000:]))
         result.vask_errors = programs.error_lines(r2.console)
-
-        conflicts = known.names_like_mnemonics(lines_m)
-
-        def classify_error(text, message):
-            kind, fixed = known.repair_translated_line(text, message)
-            if not kind and conflicts:
-                kind, fixed = "name-is-mnemonic", text
-            if not kind and result.input_errors:
-                kind, fixed = "unsupported-input", text
-            return kind, fixed, []
-
-        b = _assemble_translated(result, text_lines(r2.output), work, "b", include_dirs, False,
-                                 classify_error)
+        b = _assemble_translated(result, text_lines(r2.output), work, "b", include_dirs, processor,
+                                 known.repair_translated_line)
         if b is None:
             return result
-        _compare_source(result, a, b, conflicts, known.labels_on_org(lines_m))
+        _compare_source(result, a, b, core)
     return result
 
 
-def _compare_source(result, a, b, conflicts, org_labels):
-    for address in sorted(set(a.words) | set(b.words)):
+def _compare_source(result, a, b, core):
+    """Every word of both images. A differing word is excused only by a known
+    difference in the source line that made it, and only when the words
+    differ in the part that difference explains."""
+    addresses = sorted(set(a.words) | set(b.words))
+    if not addresses:
+        result.fail("nothing to compare: neither the source nor its round trip gives a word")
+        return
+    for address in addresses:
         wa, wb = a.words.get(address), b.words.get(address)
         if wa == wb:
             continue
-        line = a.line_at(address)
+        line = a.line_at(address) if wa is not None else None
         kind = known.classify_source_line(line.text, line.invocation) if line else None
-        if not kind and line and known.uses_label(line.text, org_labels):
-            kind = "label-on-org"
-        if not kind and conflicts:
-            kind = "name-is-mnemonic"
-        if not kind and result.input_errors:
-            kind = "unsupported-input"
+        if kind and not known.explains(kind, wa, wb, core):
+            kind = None
         text = ("address 16'%04X: %s from the source, %s from the round trip\n    source %s\n"
                 "    translated %s" % (address, _hex(wa), _hex(wb), _listed(a, address),
                                        _listed(b, address)))
         result.add(kind or "", text)
-        if not kind or kind in known.SHIFTING:
-            result.complete = False
-            return
 
 
 COMBINATIONS = [(s, m, a) for s in (True, False) for m in (True, False) for a in (True, False)]
@@ -251,11 +248,9 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
         if problem or not r2.output_found:
             return result.fail("VASK_C5X: %s\n%s" % (problem or "no output file", r2.console[-2000:]))
         result.vask_errors = programs.error_lines(r2.console)
-        # the counts line behind ".END" is no statement: VASK_C5X reports it, and only it
         for line, message in result.vask_errors:
-            if not line.startswith("Lines/Symbols: "):
-                return result.fail("VASK_C5X reports error %s for a line of the disassembly:\n    %s"
-                                   % (message, line))
+            return result.fail("VASK_C5X reports error %s for a line of the disassembly:\n    %s"
+                               % (message, line))
         statements = []
 
         def dis_listing():
@@ -265,16 +260,17 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
                 statements.extend(_dis_statements(r3.output))
             return statements
 
-        def classify_error(text, message):
-            if processor in (54, 56) and '"R_?"' in message and re.match(r"\s+MOVWF\s+R_\?", text):
-                # register 7 is a variable on these processors, so R_? stands for TRIS 7 alone
-                return "no-port-c", re.sub(r"MOVWF(\s+)R_\?", r"TRIS\g<1>7", text), []
-            return None, text, []
+        def repair(text, message):
+            return known.repair_disassembly_line(text, message, processor)
 
-        b = _assemble_translated(result, text_lines(r2.output), work, "q", [], True, classify_error)
+        b = _assemble_translated(result, text_lines(r2.output), work, "q", [], assembler.PROCESSOR,
+                                 repair)
         if b is None:
             return result
-        for address in sorted(set(image) | set(b.words)):
+        addresses = sorted(set(image) | set(b.words))
+        if not addresses:
+            return result.fail("nothing to compare: the image is empty")
+        for address in addresses:
             wa, wb = image.get(address), b.words.get(address)
             if wa == wb:
                 continue
@@ -284,7 +280,6 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
                     statement = "\n    disassembled 16'%04X: %s" % (addr, text)
             result.fail("address 16'%04X: %s in the image, %s from the round trip%s\n    translated %s"
                         % (address, _hex(wa), _hex(wb), statement, _listed(b, address)))
-            break
     return result
 
 

@@ -34,6 +34,9 @@ TEST(Expressions, NumbersOperatorsAndSymbols) {
         {"\"a\"", "'a'"},        {"\"'\"", "''''"},     {"\"\"\"\"", "'\"'"},
         {"\"AB\"", "AB"},        {"A.B", "A.B"},        {"A.X.B", "A.X.B"},
         {"APCX", "APCX"},        {"-1", "-1"},
+        // the logical operators; other words of four letters stay as written
+        {"A.LOR.B", "A||B"},     {"A.LAND.B", "A&&B"},  {".LNOT.A", "!A"},
+        {"A.LANDX.B", "A.LANDX.B"}, {"A.ABCD.B", "A.ABCD.B"},
     };
     for (const Case &c : cases) EXPECT_EQ(translate_expr(c.vask), c.microchip) << c.vask;
 }

@@ -86,10 +86,24 @@ TEST(Instructions, RegisterMoveAndLiteralForms) {
         {"MOVE W,TRISC", "\tTRIS\t7\n", 0},
         {"MOVE W,TRIS^X", "\tTRIS\tX\n", 0},
         {"MOVE W,PORTA", "\tMOVWF\t5\n", 0},
-        {"MOVE A,B", "\tMOVF\tA,W\n", 1},
+        {"MOVE A,B", "\tMOVF\tA,B\n", 1},
         {"MOVE W R", "\tMOVF\tW R,W\n", 1},
         {"RETMOVE #K,W", "\tRETLW\tK\n", 0},
-        {"RETMOVE R,W", "\tRETLW\n", 1},
+        {"RETMOVE R,W", "\tRETLW\tR,W\n", 1},
+    };
+    check(cases, sizeof(cases) / sizeof(cases[0]));
+}
+
+// An operand that no form of the instruction takes is reported and kept.
+TEST(Instructions, OperandsAreNeverDropped) {
+    const Case cases[] = {
+        {"ADD R,X", "\tADDWF\tR,X\n", 1},
+        {"SUB COUNT,F *** CHECK IT ***", "\tSUBWF\tCOUNT,F *** CHECK IT ***\n", 1},
+        {"AND R,PORTB", "\tANDWF\tR,6\n", 1},
+        {"XOR #5,R", "\tXORLW\t5,R\n", 1},
+        {"OR #5,W", "\tIORLW\t5\n", 0},
+        {"RETMOVE #5,R", "\tRETLW\t5,R\n", 1},
+        {"RETMOVE #5", "\tRETLW\t5\n", 1},
     };
     check(cases, sizeof(cases) / sizeof(cases[0]));
 }

@@ -110,7 +110,7 @@ TEST(Statements, PseudoInstructions) {
 TEST(Statements, StartAndEnd) {
     vask_test::Translation t = vask_test::translate(".START MAIN\n.END\n\tNOP\n");
     EXPECT_EQ(t.output, ";\tSTART\tMAIN\n\tEND\t; START: MAIN\n");
-    EXPECT_EQ(t.trailer, "\tNOP");  // .END wrote the END line, lines behind it are translated
+    EXPECT_EQ(t.trailer, ";\tNOP");  // .END wrote the END line, lines behind it are comments
     t = vask_test::translate(".START a$\n");
     EXPECT_EQ(t.trailer, "\tEND\t; START: M_0");
     t = vask_test::translate(".END\n");

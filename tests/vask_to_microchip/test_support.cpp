@@ -25,7 +25,7 @@ std::string scratch_folder() {
     return dir != nullptr ? dir : "/tmp";
 }
 
-Translation translate(const std::string &source) {
+Translation translate(const std::string &source, bool gpasm) {
     const std::string dir = scratch_folder();
     const std::string in_name = dir + "/IN.ASM";
     const std::string out_name = dir + "/OUT.OUT";
@@ -34,6 +34,7 @@ Translation translate(const std::string &source) {
         in << source;
     }
     vask::INIT_STATE();
+    ST.OPT_GPASM = gpasm;
     EXPECT_TRUE(ST.SOURCE_FILE.open_read(in_name));
     EXPECT_TRUE(ST.OUTPUT_FILE.create(out_name));
     testing::internal::CaptureStdout();
@@ -52,9 +53,11 @@ Translation translate(const std::string &source) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         plain += text[i];
     }
-    // Drop the header line, keep the trailer apart.
-    size_t first = plain.find('\n');
-    plain = first == std::string::npos ? "" : plain.substr(first + 1);
+    // Drop the header line (and the radix line of /G), keep the trailer apart.
+    for (int header_lines = gpasm ? 2 : 1; header_lines > 0; --header_lines) {
+        size_t first = plain.find('\n');
+        plain = first == std::string::npos ? "" : plain.substr(first + 1);
+    }
     size_t last = plain.empty() ? std::string::npos : plain.rfind('\n', plain.size() - 2);
     size_t cut = last == std::string::npos ? 0 : last + 1;
     t.trailer = plain.substr(cut);

@@ -16,8 +16,9 @@ struct Translation {
     int errors = 0;
 };
 
-// Translates source (lines separated by "\n") from the starting state.
-Translation translate(const std::string &source);
+// Translates source (lines separated by "\n") from the starting state; with
+// gpasm as with the switch /G (the radix line it writes first is left out).
+Translation translate(const std::string &source, bool gpasm = false);
 
 // A scratch folder, made fresh for each call.
 std::string scratch_folder();

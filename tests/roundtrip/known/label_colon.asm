@@ -1,6 +1,6 @@
 ;	A label written with a colon in front of a statement keeps its statement.
 	ORG	0
-START:	NOP
+	NOP
 	MOVLW	1
-	GOTO	START
+START:	GOTO	START
 	END

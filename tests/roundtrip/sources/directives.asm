@@ -1,6 +1,6 @@
 ;	Directives: INCLUDE, LIST options, TITLE, SUBTITL, PAGE, EQU and SET,
 ;	IF/ELSE/ENDIF (nested), macros (with LOCAL and EXITM), DATA lists and
-;	texts, RES, ZERO, ORG and END.
+;	character lists, RES, ORG and END.
 	LIST	P=16C57, R=HEX, N=60
 	TITLE	"Directives for the round trip"
 	SUBTITL	"Definitions"
@@ -42,13 +42,9 @@ MAIN	WAIT
 	ENDIF
 	MOVLW	COUNTER
 	RES	3
-	ZERO	2
-	zero	1
-TEXT	DATA	"Hello, world; it's ""quoted"""
-	DATA	"a"
+TEXT	DATA	'H','i',';',' ','a'
 	DATA	'T','e','x','t'
 	DATA	1,2, 3 ,4	; the blanks stay
-	DATA	"<<>>"
 	DATA	0
 	ORG	$+2
 	RES	SIZE*2-7

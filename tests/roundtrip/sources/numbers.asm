@@ -30,18 +30,11 @@ SH	EQU	2
 	MOVLW	' '
 	MOVLW	';'
 	MOVLW	','
-	MOVLW	'"'
-	MOVLW	''''
 	MOVLW	A'x'
 	MOVLW	A'Q'
 	MOVLW	"A"
 	MOVLW	"b"
-	MOVLW	""""
 	MOVLW	'a'+1
-	MOVLW	'"'+1
-	MOVLW	""""+1
-	MOVLW	A'"'
-	MOVLW	A''''
 	MOVLW	K+1
 	MOVLW	K-1
 	MOVLW	K*2
@@ -63,9 +56,9 @@ SH	EQU	2
 	MOVLW	K>0x20
 	MOVLW	( K + 2 ) & 0x0F	; blanks inside the expression
 	GOTO	$+1
-	DATA	0x123,H'FFF',B'1',O'7777',Q'1',.4095,7FFH,1BH,'x',"y"
+	DATA	0x123,H'FFF',B'1',O'7777',Q'1',.4095,7FFH,1BH,'x','y'
 	DATA	K,K+1, K*3 ,$
-	DATA	B'101','a',H'7F','b',Q'7','"',O'1','c'	; quoted numbers before characters
+	DATA	B'101','a',H'7F','b',Q'7',O'1','c'	; quoted numbers before characters
 	LIST	R=DEC
 	MOVLW	25		; plain, radix 10
 	MOVLW	0101B

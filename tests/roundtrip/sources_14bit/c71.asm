@@ -1,0 +1,22 @@
+;	The PIC16C71 (C5X_VASK /7): the 14-bit instructions and the A/D
+;	converter registers at addresses 8 and 9.
+	LIST	P=16C71
+VALUE	EQU	0x0C
+	ORG	0
+	GOTO	START
+	ORG	4
+	RETFIE
+START	MOVLW	0x81
+	MOVWF	8		; ADCON0
+	BSF	8,2		; start the conversion
+WAIT	BTFSC	8,2
+	GOTO	WAIT
+	MOVF	9,W		; ADRES
+	SUBLW	0x80
+	ADDLW	1
+	MOVWF	VALUE
+	CALL	HALF
+	GOTO	START
+HALF	RRF	VALUE,1
+	RETURN
+	END
