@@ -45,6 +45,16 @@ using SymbolGroups = std::map<uint32_t, std::vector<int>>;
 
 constexpr int SCRATCH_SYMBOL = -1;  // CUR_SYMBOL in one-pass mode
 
+// The groups of one table found by value without a search. Values below
+// DIRECTORY_LIMIT are dense (addresses of the image, registers, bits,
+// literals): slot[value] is the number of the group's entry in groups, 0 for
+// none. A larger value is looked up in the table itself.
+constexpr uint32_t DIRECTORY_LIMIT = 1u << 23;
+struct SymbolDirectory {
+    std::vector<uint32_t> slot;
+    std::vector<std::vector<int> *> groups = {nullptr};  // entry 0: none
+};
+
 // Where EMIT_LABEL stands in table 0; it only moves forward.
 struct LabelCursor {
     bool at_head = true;             // on the head record (address 0, never a symbol)
@@ -111,6 +121,7 @@ struct DisState {
     // symbol table
     std::vector<SymbolRecord> records;
     SymbolGroups tables[SYMBOL_TABLES];
+    SymbolDirectory directories[SYMBOL_TABLES];
     SymbolRecord scratch;
     int SYMBOL_COUNT = 0;
     int CUR_SYMBOL = SCRATCH_SYMBOL;

@@ -41,12 +41,40 @@ int create_record(uint32_t value, int width, uint8_t flags) {
     return static_cast<int>(S.records.size()) - 1;
 }
 
+// The record numbers of value in a table, nullptr when it has none.
+std::vector<int> *group_of(int table, uint32_t value) {
+    const SymbolDirectory &d = S.directories[table];
+    if (value < d.slot.size()) return d.groups[d.slot[value]];
+    if (value < DIRECTORY_LIMIT) return nullptr;  // every group below the limit has its slot
+    auto it = S.tables[table].find(value);
+    return it == S.tables[table].end() ? nullptr : &it->second;
+}
+
+// A new group of value in a table, holding record r.
+std::vector<int> &add_group(int table, uint32_t value, int r) {
+    std::vector<int> &group = S.tables[table].emplace(value, std::vector<int>{r}).first->second;
+    SymbolDirectory &d = S.directories[table];
+    if (value < DIRECTORY_LIMIT) {
+        if (value >= d.slot.size()) {
+            // grow by half at least, so that the image's addresses cost few copies
+            size_t size = d.slot.size() + d.slot.size() / 2;
+            if (size <= value) size = value + 1;
+            if (size > DIRECTORY_LIMIT) size = DIRECTORY_LIMIT;
+            d.slot.resize(size, 0);
+        }
+        d.slot[value] = static_cast<uint32_t>(d.groups.size());
+        d.groups.push_back(&group);
+    }
+    return group;
+}
+
 }  // namespace
 
 void CREATE_SYMBOL_TABLES() {
     S.SYMBOL_COUNT = 0;
     S.records.clear();
     for (SymbolGroups &t : S.tables) t.clear();
+    for (SymbolDirectory &d : S.directories) d = SymbolDirectory();
     S.cursor = LabelCursor();
 }
 
@@ -65,17 +93,16 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
     }
     if (table < 0 || table >= SYMBOL_TABLES) FATAL(1);
 
-    SymbolGroups &groups = S.tables[table];
     int found = -1;
     bool created = false;
-    auto it = groups.find(value);
-    if (it == groups.end()) {
+    std::vector<int> *group = group_of(table, value);
+    if (group == nullptr) {
         found = create_record(value, width, flags);
-        groups.emplace(value, std::vector<int>{found});
+        add_group(table, value, found);
         created = true;
     } else if (table == 0) {
         // table 0 holds one record per (address, width, flags)
-        for (int r : it->second) {
+        for (int r : *group) {
             const SymbolRecord &rec = S.records[r];
             if (rec.width == width && rec.flags == flags) {
                 found = r;
@@ -86,12 +113,12 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
             // a new record goes in front of the others of its address, but
             // behind the first record of the table
             found = create_record(value, width, flags);
-            std::vector<int> &group = it->second;
-            group.insert(group.begin() + (it == groups.begin() ? 1 : 0), found);
+            const bool first_of_table = S.tables[table].begin()->first == value;
+            group->insert(group->begin() + (first_of_table ? 1 : 0), found);
             created = true;
         }
     } else {
-        found = it->second.front();
+        found = group->front();
     }
     S.CUR_SYMBOL = found;
 
@@ -144,9 +171,9 @@ void HEX_OF(uint32_t value, int n) {
 }
 
 bool HAS_TARGET_AT(uint32_t addr) {
-    auto it = S.tables[0].find(addr);
-    if (it == S.tables[0].end()) return false;
-    for (int r : it->second)
+    const std::vector<int> *group = group_of(0, addr);
+    if (group == nullptr) return false;
+    for (int r : *group)
         if (S.records[r].flags & FLAG_TARGET) return true;
     return false;
 }

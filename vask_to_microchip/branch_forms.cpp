@@ -1,8 +1,10 @@
 // Skip, jump, call and conditional instruction forms: a VASK condition word
 // becomes a bit test and skip on the status register (register 3).
+#include <iterator>
 #include <string>
 
 #include "vask.h"
+#include "word_index.h"
 
 namespace vask {
 
@@ -43,9 +45,9 @@ const Condition CONDITIONS[] = {
 static_assert(sizeof(CONDITIONS) / sizeof(CONDITIONS[0]) == 9, "nine condition words");
 
 const Condition *find_condition(const String32 &word) {
-    for (const Condition &c : CONDITIONS)
-        if (word == c.word) return &c;
-    return nullptr;
+    static const platform::WordIndex index(std::size(CONDITIONS), [](size_t i) { return CONDITIONS[i].word; });
+    const int row = index.find(word.view());
+    return row == platform::WordIndex::NONE ? nullptr : &CONDITIONS[row];
 }
 
 // The skip line for the condition word in SYMBOL, as JUMP, CALL (jump true)

@@ -105,6 +105,7 @@ void CLOSE_INSERT() {
 
 void CLOSE_FILES() {
     if (!ST.SOURCE_FILE.close()) platform::con_writeln("Cannot close input");
+    if (ST.OUTPUT_FILE.is_open()) OUT_PENDING();
     if (!ST.OUTPUT_FILE.close()) platform::con_writeln("Cannot close output");
     if (ST.INSERT_OPEN) CLOSE_INSERT();
 }

@@ -37,6 +37,8 @@ void INIT_STATE() {
     ST.LIST_DEPTH = 0;
     ST.START_LABEL.clear();
     ST.END_WRITTEN = false;
+
+    ST.OUT_TEXT.clear();
 }
 
 }  // namespace vask
