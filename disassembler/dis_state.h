@@ -47,11 +47,16 @@ constexpr int SCRATCH_SYMBOL = -1;  // CUR_SYMBOL in one-pass mode
 
 // The groups of one table found by value without a search. Values below
 // DIRECTORY_LIMIT are dense (addresses of the image, registers, bits,
-// literals): slot[value] is the number of the group's entry in groups, 0 for
-// none. A larger value is looked up in the table itself.
+// literals): slot[value] holds the first record of the value's group and the
+// number of the group's entry in groups (0: no group). A larger value is
+// looked up in the table itself.
 constexpr uint32_t DIRECTORY_LIMIT = 1u << 23;
+struct SymbolSlot {
+    int32_t front = -1;
+    uint32_t group = 0;
+};
 struct SymbolDirectory {
-    std::vector<uint32_t> slot;
+    std::vector<SymbolSlot> slot;
     std::vector<std::vector<int> *> groups = {nullptr};  // entry 0: none
 };
 

@@ -41,10 +41,16 @@ int create_record(uint32_t value, int width, uint8_t flags) {
     return static_cast<int>(S.records.size()) - 1;
 }
 
+// Where the directory of a table keeps value, nullptr when it does not reach so far.
+SymbolSlot *slot_of(int table, uint32_t value) {
+    SymbolDirectory &d = S.directories[table];
+    return value < d.slot.size() ? &d.slot[value] : nullptr;
+}
+
 // The record numbers of value in a table, nullptr when it has none.
 std::vector<int> *group_of(int table, uint32_t value) {
     const SymbolDirectory &d = S.directories[table];
-    if (value < d.slot.size()) return d.groups[d.slot[value]];
+    if (value < d.slot.size()) return d.groups[d.slot[value].group];
     if (value < DIRECTORY_LIMIT) return nullptr;  // every group below the limit has its slot
     auto it = S.tables[table].find(value);
     return it == S.tables[table].end() ? nullptr : &it->second;
@@ -60,9 +66,10 @@ std::vector<int> &add_group(int table, uint32_t value, int r) {
             size_t size = d.slot.size() + d.slot.size() / 2;
             if (size <= value) size = value + 1;
             if (size > DIRECTORY_LIMIT) size = DIRECTORY_LIMIT;
-            d.slot.resize(size, 0);
+            d.slot.resize(size);
         }
-        d.slot[value] = static_cast<uint32_t>(d.groups.size());
+        d.slot[value].front = r;
+        d.slot[value].group = static_cast<uint32_t>(d.groups.size());
         d.groups.push_back(&group);
     }
     return group;
@@ -95,8 +102,15 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
 
     int found = -1;
     bool created = false;
-    std::vector<int> *group = group_of(table, value);
-    if (group == nullptr) {
+    // mostly the first record of the value is the one: no need to look further
+    if (const SymbolSlot *slot = slot_of(table, value); slot != nullptr && slot->front >= 0) {
+        const SymbolRecord &rec = S.records[slot->front];
+        if (table != 0 || (rec.width == width && rec.flags == flags)) found = slot->front;
+    }
+    std::vector<int> *group = found >= 0 ? nullptr : group_of(table, value);
+    if (found >= 0) {
+        // found in the directory
+    } else if (group == nullptr) {
         found = create_record(value, width, flags);
         add_group(table, value, found);
         created = true;
@@ -115,6 +129,7 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
             found = create_record(value, width, flags);
             const bool first_of_table = S.tables[table].begin()->first == value;
             group->insert(group->begin() + (first_of_table ? 1 : 0), found);
+            if (SymbolSlot *slot = slot_of(table, value)) slot->front = group->front();
             created = true;
         }
     } else {

@@ -50,7 +50,11 @@ public:
     void append(char c) {
         if (len_ < CAP) data_[len_++] = c;
     }
-    void append(std::string_view text) { insert(len_ + 1, text); }
+    void append(std::string_view text) {
+        const size_t n = text.size() > static_cast<size_t>(CAP - len_) ? static_cast<size_t>(CAP - len_) : text.size();
+        std::memmove(data_ + len_, text.data(), n);
+        len_ += static_cast<int>(n);
+    }
     template <int OTHER>
     void append(const ShortString<OTHER> &other) { append(other.view()); }
     ShortString &operator+=(char c) { append(c); return *this; }

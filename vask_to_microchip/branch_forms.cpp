@@ -186,7 +186,7 @@ static_assert(sizeof(PAGE_SELECT) / sizeof(PAGE_SELECT[0]) == 11, "ten page-sele
 void PAGECALL_FORM(const char *) {
     GETOPERAND(true);
     REPLACE_ADDR(ST.OPERAND);
-    const std::string target = ST.OPERAND.str();
+    const std::string_view target = ST.OPERAND.view();
     bool first = true;
     for (const PageLine &line : PAGE_SELECT) {
         if (!first) OUT_LN();
@@ -194,11 +194,17 @@ void PAGECALL_FORM(const char *) {
         OUT("\t");
         OUT(line.mnemonic);
         if (line.operand == nullptr) continue;
-        std::string operand = line.operand;
-        size_t at = operand.find('%');
-        if (at != std::string::npos) operand.replace(at, 1, target);
+        // the target stands where the operand has its "%"
+        const std::string_view operand = line.operand;
+        const size_t at = operand.find('%');
         OUT("\t");
-        OUT(operand);
+        if (at == std::string_view::npos) {
+            OUT(operand);
+        } else {
+            OUT(operand.substr(0, at));
+            OUT(target);
+            OUT(operand.substr(at + 1));
+        }
     }
 }
 

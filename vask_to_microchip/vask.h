@@ -71,6 +71,8 @@ struct VaskState {
 
     // the output line being built; OUT_LN writes it whole
     std::string OUT_TEXT;
+    // the data sizes behind a data pseudo-instruction
+    std::vector<int> DATA_SIZES;
 };
 
 extern VaskState ST;

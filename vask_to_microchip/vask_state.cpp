@@ -39,6 +39,7 @@ void INIT_STATE() {
     ST.END_WRITTEN = false;
 
     ST.OUT_TEXT.clear();
+    ST.DATA_SIZES.clear();
 }
 
 }  // namespace vask
