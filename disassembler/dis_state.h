@@ -45,19 +45,14 @@ using SymbolGroups = std::map<uint32_t, std::vector<int>>;
 
 constexpr int SCRATCH_SYMBOL = -1;  // CUR_SYMBOL in one-pass mode
 
-// The groups of one table found by value without a search. Values below
-// DIRECTORY_LIMIT are dense (addresses of the image, registers, bits,
-// literals): slot[value] holds the first record of the value's group and the
-// number of the group's entry in groups (0: no group). A larger value is
-// looked up in the table itself.
+// The first record of each value of one table, found without a search.
+// Values below DIRECTORY_LIMIT are dense (addresses of the image, registers,
+// bits, literals): front[value] is the first record of the value's group, -1
+// for none (also behind the end of front). A larger value, and the other
+// records of a group, are looked up in the table itself.
 constexpr uint32_t DIRECTORY_LIMIT = 1u << 23;
-struct SymbolSlot {
-    int32_t front = -1;
-    uint32_t group = 0;
-};
 struct SymbolDirectory {
-    std::vector<SymbolSlot> slot;
-    std::vector<std::vector<int> *> groups = {nullptr};  // entry 0: none
+    std::vector<int32_t> front;
 };
 
 // Where EMIT_LABEL stands in table 0; it only moves forward.

@@ -41,38 +41,39 @@ int create_record(uint32_t value, int width, uint8_t flags) {
     return static_cast<int>(S.records.size()) - 1;
 }
 
-// Where the directory of a table keeps value, nullptr when it does not reach so far.
-SymbolSlot *slot_of(int table, uint32_t value) {
-    SymbolDirectory &d = S.directories[table];
-    return value < d.slot.size() ? &d.slot[value] : nullptr;
+// The first record of value in a table from the directory: -1 for none,
+// -2 when the directory does not hold the value.
+int front_of(int table, uint32_t value) {
+    const std::vector<int32_t> &front = S.directories[table].front;
+    if (value < front.size()) return front[value];
+    return value < DIRECTORY_LIMIT ? -1 : -2;
 }
 
 // The record numbers of value in a table, nullptr when it has none.
 std::vector<int> *group_of(int table, uint32_t value) {
-    const SymbolDirectory &d = S.directories[table];
-    if (value < d.slot.size()) return d.groups[d.slot[value].group];
-    if (value < DIRECTORY_LIMIT) return nullptr;  // every group below the limit has its slot
+    if (front_of(table, value) == -1) return nullptr;
     auto it = S.tables[table].find(value);
     return it == S.tables[table].end() ? nullptr : &it->second;
 }
 
-// A new group of value in a table, holding record r.
-std::vector<int> &add_group(int table, uint32_t value, int r) {
-    std::vector<int> &group = S.tables[table].emplace(value, std::vector<int>{r}).first->second;
-    SymbolDirectory &d = S.directories[table];
-    if (value < DIRECTORY_LIMIT) {
-        if (value >= d.slot.size()) {
-            // grow by half at least, so that the image's addresses cost few copies
-            size_t size = d.slot.size() + d.slot.size() / 2;
-            if (size <= value) size = value + 1;
-            if (size > DIRECTORY_LIMIT) size = DIRECTORY_LIMIT;
-            d.slot.resize(size);
-        }
-        d.slot[value].front = r;
-        d.slot[value].group = static_cast<uint32_t>(d.groups.size());
-        d.groups.push_back(&group);
+// Keeps the directory's record of value in step with the group's first record.
+void set_front(int table, uint32_t value, int r) {
+    if (value >= DIRECTORY_LIMIT) return;
+    std::vector<int32_t> &front = S.directories[table].front;
+    if (value >= front.size()) {
+        // grow to twice the size at least: the image's addresses come in order
+        size_t size = 2 * front.size();
+        if (size <= value) size = value + 1;
+        if (size > DIRECTORY_LIMIT) size = DIRECTORY_LIMIT;
+        front.resize(size, -1);
     }
-    return group;
+    front[value] = r;
+}
+
+// A new group of value in a table, holding record r.
+void add_group(int table, uint32_t value, int r) {
+    S.tables[table].emplace(value, std::vector<int>{r});
+    set_front(table, value, r);
 }
 
 }  // namespace
@@ -103,9 +104,9 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
     int found = -1;
     bool created = false;
     // mostly the first record of the value is the one: no need to look further
-    if (const SymbolSlot *slot = slot_of(table, value); slot != nullptr && slot->front >= 0) {
-        const SymbolRecord &rec = S.records[slot->front];
-        if (table != 0 || (rec.width == width && rec.flags == flags)) found = slot->front;
+    if (const int front = front_of(table, value); front >= 0) {
+        const SymbolRecord &rec = S.records[front];
+        if (table != 0 || (rec.width == width && rec.flags == flags)) found = front;
     }
     std::vector<int> *group = found >= 0 ? nullptr : group_of(table, value);
     if (found >= 0) {
@@ -129,7 +130,7 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
             found = create_record(value, width, flags);
             const bool first_of_table = S.tables[table].begin()->first == value;
             group->insert(group->begin() + (first_of_table ? 1 : 0), found);
-            if (SymbolSlot *slot = slot_of(table, value)) slot->front = group->front();
+            set_front(table, value, group->front());
             created = true;
         }
     } else {
