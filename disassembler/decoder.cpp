@@ -1,5 +1,7 @@
 // DIS_C5X instruction decoder: one instruction word becomes one VASK
 // statement (mnemonic, size suffix, condition, operands), or a data word.
+#include <array>
+
 #include "dis.h"
 
 namespace dis {
@@ -118,12 +120,37 @@ static const RegName REG_NAMES[] = {
 };
 static_assert(sizeof(REG_NAMES) / sizeof(REG_NAMES[0]) == 22, "22 register and condition names");
 
-const DecodeEntry &find_entry(int w, int &number) {
-    for (number = 1; number < DECODE_ENTRIES; ++number) {
+// The first entry whose mask and value fit the word (the last entry fits any).
+int search_entry(int w) {
+    for (int number = 1; number < DECODE_ENTRIES; ++number) {
         const DecodeEntry &e = DECODE_TABLE[number - 1];
-        if ((w & e.mask) == e.value) return e;
+        if ((w & e.mask) == e.value) return number;
     }
-    return DECODE_TABLE[DECODE_ENTRIES - 1];
+    return DECODE_ENTRIES;
+}
+
+// The entry of a word of two bytes: searched once per word value, then looked up.
+const DecodeEntry &find_entry(int w, int &number) {
+    static uint8_t numbers[1 << 16] = {};  // 0: not searched yet
+    static_assert(DECODE_ENTRIES < 256, "entry numbers fit a byte");
+    const size_t at = static_cast<uint16_t>(w);
+    if (at != static_cast<size_t>(w)) {
+        number = search_entry(w);
+    } else {
+        if (numbers[at] == 0) numbers[at] = static_cast<uint8_t>(search_entry(w));
+        number = numbers[at];
+    }
+    return DECODE_TABLE[number - 1];
+}
+
+// The position in a table of rows with a code below 256, by code (-1: none); the first row of a code counts.
+template <typename Row, size_t N>
+std::array<int16_t, 256> index_by_code(const Row (&rows)[N]) {
+    std::array<int16_t, 256> index;
+    index.fill(-1);
+    for (size_t i = N; i-- > 0;)
+        if (rows[i].code >= 0 && rows[i].code < 256) index[static_cast<size_t>(rows[i].code)] = static_cast<int16_t>(i);
+    return index;
 }
 
 bool has_port_c() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
@@ -167,15 +194,16 @@ void DATA_WORD() {
 int CURRENT_WORD() { return S.HI * 256 + S.LO; }
 
 std::string MNEMONIC_OF(int code) {
-    for (const Mnemonic &m : MNEMONICS)
-        if (m.code == code) return m.text;
-    return "O_?";
+    static const std::array<int16_t, 256> index = index_by_code(MNEMONICS);
+    if (code < 0 || code >= 256 || index[static_cast<size_t>(code)] < 0) return "O_?";
+    return MNEMONICS[index[static_cast<size_t>(code)]].text;
 }
 
 std::string REG_NAME(int code) {
-    for (const RegName &r : REG_NAMES)
-        if (r.code == code) return r.port_c && !has_port_c() ? "R_?" : r.text;
-    return "R_?";
+    static const std::array<int16_t, 256> index = index_by_code(REG_NAMES);
+    if (code < 0 || code >= 256 || index[static_cast<size_t>(code)] < 0) return "R_?";
+    const RegName &r = REG_NAMES[index[static_cast<size_t>(code)]];
+    return r.port_c && !has_port_c() ? "R_?" : r.text;
 }
 
 std::string FILE_REG(int f) {

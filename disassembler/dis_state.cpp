@@ -55,6 +55,7 @@ void INIT_STATE() {
 
     S.records.clear();
     for (SymbolGroups &t : S.tables) t.clear();
+    for (SymbolDirectory &d : S.directories) d = SymbolDirectory();
     S.scratch = SymbolRecord();
     S.SYMBOL_COUNT = 0;
     S.CUR_SYMBOL = SCRATCH_SYMBOL;

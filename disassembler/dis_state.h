@@ -48,6 +48,16 @@ using SymbolGroups = std::map<uint32_t, std::vector<int>>;
 
 constexpr int SCRATCH_SYMBOL = -1;  // CUR_SYMBOL in one-pass mode
 
+// The first record of each value of one table, found without a search.
+// Values below DIRECTORY_LIMIT are dense (addresses of the image, registers,
+// bits, literals): front[value] is the first record of the value's group, -1
+// for none (also behind the end of front). A larger value, and the other
+// records of a group, are looked up in the table itself.
+constexpr uint32_t DIRECTORY_LIMIT = 1u << 23;
+struct SymbolDirectory {
+    std::vector<int32_t> front;
+};
+
 // Where EMIT_LABEL stands in table 0; it only moves forward.
 struct LabelCursor {
     bool at_head = true;             // on the head record (address 0, never a symbol)
@@ -140,6 +150,7 @@ struct DisState {
     // symbol table
     std::vector<SymbolRecord> records;
     SymbolGroups tables[SYMBOL_TABLES];
+    SymbolDirectory directories[SYMBOL_TABLES];
     SymbolRecord scratch;
     int SYMBOL_COUNT = 0;
     int CUR_SYMBOL = SCRATCH_SYMBOL;

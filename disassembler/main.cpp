@@ -12,9 +12,9 @@ namespace {
 
 // Memory for symbols and areas ran out: one line and a failed run.
 void out_of_memory() {
+    std::fflush(stdout);  // what the console holds goes out in front of the line
     platform::remove_pending_outputs();
     std::fputs("DIS_C5X: out of memory\n", stderr);
-    std::fflush(stdout);
     std::_Exit(dis::FATAL_STATUS);
 }
 

@@ -126,7 +126,24 @@ void DATA_LINE() {
 }
 
 void BUILD_STATEMENT_LINE() {
-    S.LINE = "\t";
+    S.LINE.clear();
+    if (S.OPT_LISTING) {
+        // the low 16 bits of the address and the bytes of the statement in front
+        static const char DIGITS[] = "0123456789ABCDEF";
+        char prefix[4 + 1 + 2 * STATEMENT_BYTES + 2];
+        int n = 0;
+        for (int shift = 12; shift >= 0; shift -= 4) prefix[n++] = DIGITS[(S.INSTR_ADDR >> shift) & 15];
+        prefix[n++] = '\t';
+        for (int i = 1; i <= S.BYTE_COUNT && i <= STATEMENT_BYTES; ++i) {
+            prefix[n++] = DIGITS[S.BYTES[i] >> 4];
+            prefix[n++] = DIGITS[S.BYTES[i] & 15];
+        }
+        if (S.BYTE_COUNT < 4) prefix[n++] = '\t';
+        if (S.BYTE_COUNT < 8) prefix[n++] = '\t';
+        S.LINE.append(std::string_view(prefix, static_cast<size_t>(n)));
+    }
+    const int start = S.LINE.length();  // where the statement begins
+    S.LINE += "\t";
     S.LINE += S.MNEMONIC;
     S.LINE += S.SIZE_SUFFIX;
     if (!S.CONDITION.empty()) {
@@ -134,21 +151,13 @@ void BUILD_STATEMENT_LINE() {
         S.LINE += S.CONDITION;
     }
     if (!S.OPERAND_1.empty()) {
-        if (S.LINE.length() < 9) S.LINE += "\t";
-        S.LINE += S.LINE.length() < 17 ? "\t" : " ";
+        if (S.LINE.length() - start < 9) S.LINE += "\t";
+        S.LINE += S.LINE.length() - start < 17 ? "\t" : " ";
         S.LINE += S.OPERAND_1;
         if (!S.OPERAND_2.empty()) {
             S.LINE += ",";
             S.LINE += S.OPERAND_2;
         }
-    }
-    if (S.OPT_LISTING) {
-        HEX_OF(S.INSTR_ADDR, 2);  // the low 16 bits of the address
-        std::string prefix = S.HEX.str() + "\t";
-        for (int i = 1; i <= S.BYTE_COUNT && i <= STATEMENT_BYTES; ++i) prefix += hex2(S.BYTES[i]);
-        if (S.BYTE_COUNT < 4) prefix += "\t";
-        if (S.BYTE_COUNT < 8) prefix += "\t";
-        S.LINE.insert(1, prefix);
     }
 }
 

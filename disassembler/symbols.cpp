@@ -41,12 +41,48 @@ int create_record(uint32_t value, int width, uint8_t flags) {
     return static_cast<int>(S.records.size()) - 1;
 }
 
+// The first record of value in a table from the directory: -1 for none,
+// -2 when the directory does not hold the value.
+int front_of(int table, uint32_t value) {
+    const std::vector<int32_t> &front = S.directories[table].front;
+    if (value < front.size()) return front[value];
+    return value < DIRECTORY_LIMIT ? -1 : -2;
+}
+
+// The record numbers of value in a table, nullptr when it has none.
+std::vector<int> *group_of(int table, uint32_t value) {
+    if (front_of(table, value) == -1) return nullptr;
+    auto it = S.tables[table].find(value);
+    return it == S.tables[table].end() ? nullptr : &it->second;
+}
+
+// Keeps the directory's record of value in step with the group's first record.
+void set_front(int table, uint32_t value, int r) {
+    if (value >= DIRECTORY_LIMIT) return;
+    std::vector<int32_t> &front = S.directories[table].front;
+    if (value >= front.size()) {
+        // grow to twice the size at least: the image's addresses come in order
+        size_t size = 2 * front.size();
+        if (size <= value) size = value + 1;
+        if (size > DIRECTORY_LIMIT) size = DIRECTORY_LIMIT;
+        front.resize(size, -1);
+    }
+    front[value] = r;
+}
+
+// A new group of value in a table, holding record r.
+void add_group(int table, uint32_t value, int r) {
+    S.tables[table].emplace(value, std::vector<int>{r});
+    set_front(table, value, r);
+}
+
 }  // namespace
 
 void CREATE_SYMBOL_TABLES() {
     S.SYMBOL_COUNT = 0;
     S.records.clear();
     for (SymbolGroups &t : S.tables) t.clear();
+    for (SymbolDirectory &d : S.directories) d = SymbolDirectory();
     S.cursor = LabelCursor();
 }
 
@@ -65,17 +101,23 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
     }
     if (table < 0 || table >= SYMBOL_TABLES) FATAL(1);
 
-    SymbolGroups &groups = S.tables[table];
     int found = -1;
     bool created = false;
-    auto it = groups.find(value);
-    if (it == groups.end()) {
+    // mostly the first record of the value is the one: no need to look further
+    if (const int front = front_of(table, value); front >= 0) {
+        const SymbolRecord &rec = S.records[front];
+        if (table != 0 || (rec.width == width && rec.flags == flags)) found = front;
+    }
+    std::vector<int> *group = found >= 0 ? nullptr : group_of(table, value);
+    if (found >= 0) {
+        // found in the directory
+    } else if (group == nullptr) {
         found = create_record(value, width, flags);
-        groups.emplace(value, std::vector<int>{found});
+        add_group(table, value, found);
         created = true;
     } else if (table == 0) {
         // table 0 holds one record per (address, width, flags)
-        for (int r : it->second) {
+        for (int r : *group) {
             const SymbolRecord &rec = S.records[r];
             if (rec.width == width && rec.flags == flags) {
                 found = r;
@@ -86,12 +128,13 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
             // a new record goes in front of the others of its address, but
             // behind the first record of the table
             found = create_record(value, width, flags);
-            std::vector<int> &group = it->second;
-            group.insert(group.begin() + (it == groups.begin() ? 1 : 0), found);
+            const bool first_of_table = S.tables[table].begin()->first == value;
+            group->insert(group->begin() + (first_of_table ? 1 : 0), found);
+            set_front(table, value, group->front());
             created = true;
         }
     } else {
-        found = it->second.front();
+        found = group->front();
     }
     S.CUR_SYMBOL = found;
 
@@ -150,9 +193,9 @@ void HEX_OF(uint32_t value, int n) {
 }
 
 bool HAS_TARGET_AT(uint32_t addr) {
-    auto it = S.tables[0].find(addr);
-    if (it == S.tables[0].end()) return false;
-    for (int r : it->second)
+    const std::vector<int> *group = group_of(0, addr);
+    if (group == nullptr) return false;
+    for (int r : *group)
         if (S.records[r].flags & FLAG_TARGET) return true;
     return false;
 }

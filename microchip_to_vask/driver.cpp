@@ -310,9 +310,10 @@ void TRANSLATE_LINE(State &S) {
     WRITE_HEADER(S);
     SET_DATA_SIZES(S);
     while (!S.INPUT.eof()) {
-        const std::string text = S.INPUT.read_line(String255::capacity());
-        if (S.OPT_DEBUG) platform::con_writeln(text);
-        LOAD_LINE(S, text);  // a line of 255 characters loses its last one
+        String255 text;
+        S.INPUT.read_line(text);
+        if (S.OPT_DEBUG) platform::con_writeln(text.view());
+        LOAD_LINE(S, text.view());  // a line of 255 characters loses its last one
 
         ++S.SOURCE_LINES;
         ++S.PROGRESS_COUNT;

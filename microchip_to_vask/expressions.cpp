@@ -69,6 +69,11 @@ struct ExprScan {
 
     // The character at pos; an end marker behind the end.
     char at(int pos) const { return pos >= 1 && pos <= text.length() ? text.at(pos) : EOL_MARK; }
+    // count characters from pos on, as far as there are
+    std::string_view piece(int pos, int count) const {
+        if (pos < 1 || pos > text.length()) return std::string_view();
+        return text.view().substr(static_cast<size_t>(pos - 1), static_cast<size_t>(count));
+    }
     void SKIP_DIGITS(int radix) {
         while (is_digit(at(i), radix)) ++i;
     }
@@ -268,7 +273,7 @@ bool symbol(ExprScan &x) {
 bool operator_word(ExprScan &x) {
     for (const Operator &op : OPERATORS) {
         const std::string_view mchip = op.mchip;
-        if (x.text.copy(x.s, static_cast<int>(mchip.size())) != mchip) continue;
+        if (x.piece(x.s, static_cast<int>(mchip.size())) != mchip) continue;
         x.text.erase(x.s, static_cast<int>(mchip.size()));
         x.text.insert(x.s, op.vask);
         x.i = x.s + static_cast<int>(std::string_view(op.vask).size());

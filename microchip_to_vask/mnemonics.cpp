@@ -7,6 +7,7 @@
 #include "diagnostics.h"
 #include "operand_forms.h"
 #include "scanner.h"
+#include "word_index.h"
 
 namespace c5x_vask {
 
@@ -208,11 +209,27 @@ bool condition_holds(const State &S, Condition c) {
     return false;
 }
 
+// The rows of all tables in search order.
+const Mnemonic &row_at(size_t n) {
+    for (const Table &table : TABLES) {
+        if (n < table.count) return table.rows[n];
+        n -= table.count;
+    }
+    return TABLES[0].rows[0];  // not reached: n counts the rows
+}
+
+size_t row_count() {
+    size_t n = 0;
+    for (const Table &table : TABLES) n += table.count;
+    return n;
+}
+
 const Mnemonic *find_mnemonic(const State &S, const String32 &word) {
-    for (const Table &table : TABLES)
-        for (size_t i = 0; i < table.count; ++i)
-            if (word == table.rows[i].mchip && condition_holds(S, table.rows[i].condition))
-                return &table.rows[i];
+    static const platform::WordIndex index(row_count(), [](size_t n) { return row_at(n).mchip; });
+    for (int n = index.find(word.view()); n != platform::WordIndex::NONE; n = index.next(n)) {
+        const Mnemonic &row = row_at(static_cast<size_t>(n));
+        if (condition_holds(S, row.condition)) return &row;
+    }
     return nullptr;
 }
 

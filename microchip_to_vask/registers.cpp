@@ -4,6 +4,7 @@
 
 #include "expressions.h"
 #include "values.h"
+#include "word_index.h"
 
 namespace c5x_vask {
 
@@ -69,9 +70,10 @@ bool processor_holds(const State &S, Processor p) {
 }  // namespace
 
 void TRANSLATE_REG(State &S, String255 &operand) {
-    for (const RegisterName &row : REGISTER_NAMES) {
-        if (operand == row.operand && processor_holds(S, row.processor)) {
-            operand = row.vask;
+    static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].operand; });
+    for (int i = index.find(operand.view()); i != platform::WordIndex::NONE; i = index.next(i)) {
+        if (processor_holds(S, REGISTER_NAMES[i].processor)) {
+            operand = REGISTER_NAMES[i].vask;
             return;
         }
     }
@@ -79,11 +81,11 @@ void TRANSLATE_REG(State &S, String255 &operand) {
 }
 
 void TRANSLATE_DEST(State &S, String255 &operand) {
-    for (const Destination &row : DESTINATIONS) {
-        if (operand == row.operand) {
-            operand = row.vask;
-            return;
-        }
+    static const platform::WordIndex index(std::size(DESTINATIONS), [](size_t i) { return DESTINATIONS[i].operand; });
+    const int i = index.find(operand.view());
+    if (i != platform::WordIndex::NONE) {
+        operand = DESTINATIONS[i].vask;
+        return;
     }
     // any other form of 0 or 1 (0x01, 01H, .1, a symbol of the file)
     String255 vask = operand;

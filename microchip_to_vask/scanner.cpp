@@ -174,7 +174,10 @@ void GETOPERAND(State &S) {
     while (S.CUR - 1 > start && is_blank(char_at(S, S.CUR - 1))) --S.CUR;
 
     String255 &op = S.OPERAND;
-    op = S.LINE.copy(start, S.CUR - start);
+    if (S.CUR > start && start >= 1 && start <= S.LINE.length())
+        op = S.LINE.view().substr(static_cast<size_t>(start - 1), static_cast<size_t>(S.CUR - start));
+    else
+        op.clear();
     while (!op.empty() && is_blank(op.at(op.length()))) op.set_length(op.length() - 1);
     while (!op.empty() && is_blank(op.at(1))) op.erase(1, 1);
 

@@ -76,6 +76,7 @@ void check_console(bool ok) {
 }  // namespace
 
 [[noreturn]] void io_failure(std::string_view what) {
+    std::fflush(stdout);  // the console first, so that the order stays (a failure here is the one reported)
     remove_pending_outputs();
     std::fprintf(stderr, "I/O error: %.*s\n", static_cast<int>(what.size()), what.data());
     std::fflush(stderr);
@@ -84,18 +85,40 @@ void check_console(bool ok) {
 
 // ---- console -------------------------------------------------------------
 
-void con_write(std::string_view text) {
-    check_console(text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
-    check_console(std::fflush(stdout) == 0);
+namespace {
+
+// What the console holds goes out at the end of the run, checked like any write.
+void flush_console_at_exit() { con_flush(); }
+
+// Standard output gets a large buffer before its first write.
+void prepare_console() {
+    static char buffer[1 << 16];
+    static const bool prepared = [] {
+        std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+        std::atexit(flush_console_at_exit);
+        return true;
+    }();
+    (void)prepared;
 }
+
+void put_console(std::string_view text) {
+    prepare_console();
+    check_console(text.empty() || fwrite_unlocked(text.data(), 1, text.size(), stdout) == text.size());
+}
+
+}  // namespace
+
+void con_write(std::string_view text) { put_console(text); }
 
 void con_writeln(std::string_view text) {
-    check_console(text.empty() || std::fwrite(text.data(), 1, text.size(), stdout) == text.size());
-    check_console(std::fputc('\n', stdout) != EOF);
-    check_console(std::fflush(stdout) == 0);
+    put_console(text);
+    check_console(putc_unlocked('\n', stdout) != EOF);
 }
 
+void con_flush() { check_console(std::fflush(stdout) == 0); }
+
 std::string con_readln(bool *at_end) {
+    con_flush();
     std::string line;
     int c;
     while ((c = std::getchar()) != EOF && c != '\n') line.push_back(static_cast<char>(c));
@@ -168,6 +191,7 @@ bool TextFile::open_read(const std::string &name) {
     }
     writing_ = false;
     ended_ = false;
+    at_ = end_ = 0;
     name_ = name;
     path_ = path;
     lines_read_ = 0;
@@ -182,61 +206,76 @@ bool TextFile::create(const std::string &name) {
     ended_ = false;
     name_ = name;
     lines_read_ = 0;
-    if (file_) std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+    if (file_) {
+        if (!block_) block_ = std::make_unique<char[]>(BLOCK);
+        std::setvbuf(file_, block_.get(), _IOFBF, BLOCK);
+    }
     return file_ != nullptr;
 }
 
-int TextFile::get() {
-    int c = std::getc(file_);
-    if (c == EOF && std::ferror(file_)) io_failure("cannot read " + name_);
-    return c;
-}
-
-int TextFile::peek() {
-    int c = get();
-    if (c != EOF) std::ungetc(c, file_);
-    return c;
+bool TextFile::fill() {
+    if (at_ < end_) return true;
+    if (!file_ || writing_) return false;
+    if (!block_) block_ = std::make_unique<char[]>(BLOCK);
+    at_ = 0;
+    end_ = fread_unlocked(block_.get(), 1, BLOCK, file_);
+    if (end_ == 0 && std::ferror(file_)) io_failure("cannot read " + name_);
+    return end_ > 0;
 }
 
 bool TextFile::eof() {
     if (!file_ || ended_) return true;
-    int c = peek();
-    if (c == END_OF_TEXT) ended_ = true;
-    return c == EOF || ended_;
+    if (!fill()) return true;
+    if (block_[at_] == END_OF_TEXT) ended_ = true;
+    return ended_;
 }
 
-std::string TextFile::read_line(int cap) {
-    std::string line;
-    if (eof()) return line;
+std::string_view TextFile::next_line(int cap) {
+    if (eof()) return std::string_view();
     ++lines_read_;
+    const size_t limit = cap < 0 ? 0 : static_cast<size_t>(cap);
+    bool crossed = false;  // the line is collected in pieces_
     for (;;) {
-        int c = get();
-        if (c == EOF || c == '\n') break;
-        if (c == END_OF_TEXT) {
-            ended_ = true;
-            break;
+        const char *begin = block_.get() + at_;
+        const char *end = block_.get() + end_;
+        const char *p = begin;
+        while (p != end && *p != '\n' && *p != '\r' && *p != END_OF_TEXT) ++p;
+        std::string_view text(begin, static_cast<size_t>(p - begin));
+        at_ += text.size();
+        if (p == end) {  // the line goes on in the next block, or the file ends
+            if (!crossed) pieces_.clear();
+            crossed = true;
+            if (pieces_.size() < limit) pieces_.append(text.substr(0, limit - pieces_.size()));
+            if (fill()) continue;
+            return pieces_;
         }
-        if (c == '\r') {
-            if (peek() == '\n') get();
-            break;
+        ++at_;  // the line end
+        if (*p == END_OF_TEXT) ended_ = true;
+        if (*p == '\r' && at_ == end_) {  // the LF that may follow is in the next block
+            if (!crossed) pieces_.clear();
+            crossed = true;
         }
-        if (static_cast<int>(line.size()) < cap) line.push_back(static_cast<char>(c));
+        if (crossed && pieces_.size() < limit) pieces_.append(text.substr(0, limit - pieces_.size()));
+        if (*p == '\r' && fill() && block_[at_] == '\n') ++at_;
+        return crossed ? std::string_view(pieces_) : text.substr(0, limit);
     }
-    return line;
 }
 
 void TextFile::write(std::string_view text) {
-    if (!file_ || (!text.empty() && std::fwrite(text.data(), 1, text.size(), file_) != text.size()))
+    if (!file_ || (!text.empty() && fwrite_unlocked(text.data(), 1, text.size(), file_) != text.size()))
         io_failure("cannot write " + name_ + (file_ ? std::string(": ") + std::strerror(errno) : ""));
 }
 
 void TextFile::writeln(std::string_view text) {
     write(text);
-    write("\r\n");
+    if (putc_unlocked('\r', file_) == EOF || putc_unlocked('\n', file_) == EOF)
+        io_failure("cannot write " + name_ + ": " + std::strerror(errno));
 }
 
 bool TextFile::close() {
     if (!file_) return true;
+    // the console is written first: a run whose console fails keeps the earlier file
+    if (writing_) con_flush();
     std::FILE *f = file_;
     file_ = nullptr;
     // What is still buffered is a write like any other: losing it ends the run.

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +30,13 @@ constexpr int IO_FAILURE_STATUS = 1;
 [[noreturn]] void io_failure(std::string_view what);
 
 // ---- console -------------------------------------------------------------
+// Console output is buffered like file output; it goes out before standard
+// input is read, before a line on standard error, and at the end of the run.
 
 void con_write(std::string_view text);  // no line break
 void con_writeln(std::string_view text = std::string_view());  // text and a line break ("\n")
+// Sends what the console holds; call it before writing to standard error.
+void con_flush();
 // One line from standard input, without its line end.
 // At the end of standard input the answer is an empty line, and at_end (when
 // given) tells whether it was the end rather than a typed empty line.
@@ -70,9 +75,9 @@ public:
     bool eof();
     // Reads the next line (without its end) into text, at most cap characters;
     // the rest of a longer line is skipped. At the end of the text: empty line.
-    std::string read_line(int cap = 255);
+    std::string read_line(int cap = 255) { return std::string(next_line(cap)); }
     template <int CAP>
-    void read_line(ShortString<CAP> &line) { line.assign(read_line(CAP)); }
+    void read_line(ShortString<CAP> &line) { line.assign(next_line(CAP)); }
 
     void write(std::string_view text);
     void write(char c) { write(std::string_view(&c, 1)); }
@@ -91,10 +96,17 @@ public:
     int lines_read() const { return lines_read_; }
 
 private:
-    int peek();
-    int get();
+    static constexpr size_t BLOCK = 1 << 16;  // bytes read or written at once
+
+    // The next line, at most cap characters; valid until the next read.
+    std::string_view next_line(int cap);
+    // True when a byte is waiting in the block (reading the next block when needed).
+    bool fill();
 
     std::FILE *file_ = nullptr;
+    std::unique_ptr<char[]> block_;  // the block being read, or the buffer of the written file
+    size_t at_ = 0, end_ = 0;        // the unread part of the block
+    std::string pieces_;             // a line that crosses the end of a block
     bool writing_ = false;
     bool ended_ = false;  // character 26 seen
     std::string name_;

@@ -50,7 +50,11 @@ public:
     void append(char c) {
         if (len_ < CAP) data_[len_++] = c;
     }
-    void append(std::string_view text) { insert(len_ + 1, text); }
+    void append(std::string_view text) {
+        const size_t n = text.size() > static_cast<size_t>(CAP - len_) ? static_cast<size_t>(CAP - len_) : text.size();
+        std::memmove(data_ + len_, text.data(), n);
+        len_ += static_cast<int>(n);
+    }
     template <int OTHER>
     void append(const ShortString<OTHER> &other) { append(other.view()); }
     ShortString &operator+=(char c) { append(c); return *this; }
@@ -63,9 +67,16 @@ public:
     void insert(int pos, std::string_view text) {
         if (pos < 1) pos = 1;
         if (pos > len_ + 1) pos = len_ + 1;
-        std::string s(data_, static_cast<size_t>(len_));
-        s.insert(static_cast<size_t>(pos - 1), text);
-        assign(s);
+        const int at = pos - 1;
+        // what stays in front of the text, the text, what moves behind it
+        const int count = static_cast<int>(text.size() > static_cast<size_t>(CAP - at) ? CAP - at : text.size());
+        const int kept = len_ - at > CAP - at - count ? CAP - at - count : len_ - at;
+        if (text.data() >= data_ && text.data() < data_ + CAP) {  // a piece of this string
+            std::string copy(text.substr(0, static_cast<size_t>(count)));
+            insert_at(at, copy.data(), count, kept);
+        } else {
+            insert_at(at, text.data(), count, kept);
+        }
     }
     void insert(int pos, char c) { insert(pos, std::string_view(&c, 1)); }
 
@@ -106,6 +117,13 @@ public:
 
 private:
     static int clamp_pos(int pos) { return pos < 1 ? 1 : (pos > CAP ? CAP : pos); }
+
+    // count characters at index at, the kept characters from at on moved behind them
+    void insert_at(int at, const char *text, int count, int kept) {
+        std::memmove(data_ + at + count, data_ + at, static_cast<size_t>(kept));
+        std::memcpy(data_ + at, text, static_cast<size_t>(count));
+        len_ = at + count + kept;
+    }
 
     int len_ = 0;
     char data_[CAP] = {};

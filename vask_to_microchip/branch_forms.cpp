@@ -1,8 +1,10 @@
 // Skip, jump, call and conditional instruction forms: a VASK condition word
 // becomes a bit test and skip on the status register (register 3).
+#include <iterator>
 #include <string>
 
 #include "vask.h"
+#include "word_index.h"
 
 namespace vask {
 
@@ -43,9 +45,9 @@ const Condition CONDITIONS[] = {
 static_assert(sizeof(CONDITIONS) / sizeof(CONDITIONS[0]) == 9, "nine condition words");
 
 const Condition *find_condition(const String32 &word) {
-    for (const Condition &c : CONDITIONS)
-        if (word == c.word) return &c;
-    return nullptr;
+    static const platform::WordIndex index(std::size(CONDITIONS), [](size_t i) { return CONDITIONS[i].word; });
+    const int row = index.find(word.view());
+    return row == platform::WordIndex::NONE ? nullptr : &CONDITIONS[row];
 }
 
 // The skip line for the condition word in SYMBOL, as JUMP, CALL (jump true)
@@ -184,7 +186,7 @@ static_assert(sizeof(PAGE_SELECT) / sizeof(PAGE_SELECT[0]) == 11, "ten page-sele
 void PAGECALL_FORM(const char *) {
     GETOPERAND(true);
     REPLACE_ADDR(ST.OPERAND);
-    const std::string target = ST.OPERAND.str();
+    const std::string_view target = ST.OPERAND.view();
     bool first = true;
     for (const PageLine &line : PAGE_SELECT) {
         if (!first) OUT_LN();
@@ -192,11 +194,17 @@ void PAGECALL_FORM(const char *) {
         OUT("\t");
         OUT(line.mnemonic);
         if (line.operand == nullptr) continue;
-        std::string operand = line.operand;
-        size_t at = operand.find('%');
-        if (at != std::string::npos) operand.replace(at, 1, target);
+        // the target stands where the operand has its "%"
+        const std::string_view operand = line.operand;
+        const size_t at = operand.find('%');
         OUT("\t");
-        OUT(operand);
+        if (at == std::string_view::npos) {
+            OUT(operand);
+        } else {
+            OUT(operand.substr(0, at));
+            OUT(target);
+            OUT(operand.substr(at + 1));
+        }
     }
 }
 

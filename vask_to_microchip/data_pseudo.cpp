@@ -16,9 +16,10 @@ constexpr int WORD_SIZE = 16;
 // .FILL writes one DATA line per word up to this count.
 constexpr int MAX_FILL_LINES = 256;
 
-// The sizes written behind a data pseudo-instruction, in order.
-std::vector<int> read_sizes() {
-    std::vector<int> sizes;
+// The sizes written behind a data pseudo-instruction, in order, into DATA_SIZES.
+const std::vector<int> &read_sizes() {
+    std::vector<int> &sizes = ST.DATA_SIZES;
+    sizes.clear();
     int before = 0;
     do {
         before = ST.CUR;
@@ -79,7 +80,7 @@ int GET_DATA_SIZE() {
 }
 
 void DATA_LIST() {
-    std::vector<int> sizes = read_sizes();
+    const std::vector<int> &sizes = read_sizes();
     // A size that reads as nothing at all is no data size either.
     for (int size : sizes)
         if (size == 0) REPORT_ERROR(41);

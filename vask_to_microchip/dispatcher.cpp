@@ -1,6 +1,9 @@
 // The instruction dispatcher: the correspondence of the 40 VASK mnemonics
 // with their Microchip forms, and the data-size suffix they may carry.
+#include <iterator>
+
 #include "vask.h"
+#include "word_index.h"
 
 namespace vask {
 
@@ -70,9 +73,9 @@ const Mnemonic MNEMONICS[] = {
 static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 40, "40 VASK mnemonics");
 
 const Mnemonic *find_mnemonic(const String32 &name) {
-    for (const Mnemonic &m : MNEMONICS)
-        if (name == m.vask) return &m;
-    return nullptr;
+    static const platform::WordIndex index(std::size(MNEMONICS), [](size_t i) { return MNEMONICS[i].vask; });
+    const int row = index.find(name.view());
+    return row == platform::WordIndex::NONE ? nullptr : &MNEMONICS[row];
 }
 
 // An optional data-size suffix (.8, .4 or .6): read and dropped.

@@ -18,10 +18,9 @@ bool source_line_available() {
 }
 
 // The characters from pos to the end of the significant text, unchanged.
-std::string rest_of_line(int pos) {
-    std::string rest;
-    for (int p = pos; p < LINE_END(); ++p) rest += ST.LINE.at(p);
-    return rest;
+std::string_view rest_of_line(int pos) {
+    if (pos < 1 || pos >= LINE_END()) return std::string_view();
+    return ST.LINE.view().substr(static_cast<size_t>(pos - 1), static_cast<size_t>(LINE_END() - pos));
 }
 
 // A symbol followed by "=" or "==": an assignment. Leaves CUR where it was
@@ -94,9 +93,18 @@ void keep_as_comment() {
 
 }  // namespace
 
-void OUT(std::string_view text) { ST.OUTPUT_FILE.write(text); }
+void OUT(std::string_view text) { ST.OUT_TEXT.append(text); }
 
-void OUT_LN() { ST.OUTPUT_FILE.writeln(""); }
+void OUT_LN() {
+    ST.OUTPUT_FILE.writeln(ST.OUT_TEXT);
+    ST.OUT_TEXT.clear();
+}
+
+void OUT_PENDING() {
+    if (ST.OUT_TEXT.empty()) return;
+    ST.OUTPUT_FILE.write(ST.OUT_TEXT);
+    ST.OUT_TEXT.clear();
+}
 
 void FINISH_LINE() {
     int s = ST.CUR;

@@ -55,6 +55,7 @@ void REPORT_ERROR(int number) {
     ST.ERR_CARET.append(pointer);
 
     if (number >= FIRST_FATAL) {
+        OUT_PENDING();
         ST.OUTPUT_FILE.writeln(ST.ERR_TEXT.view());
         ST.OUTPUT_FILE.writeln(ST.ERR_CARET.view());
         ABANDON_FILES();

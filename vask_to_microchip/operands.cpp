@@ -1,9 +1,11 @@
 // Operand translation: register names become register numbers, the field
 // width prefixes that fit the operand's field are removed, and the rest is
 // rewritten as an expression.
-#include <cstring>
+#include <iterator>
+#include <string_view>
 
 #include "vask.h"
+#include "word_index.h"
 
 namespace vask {
 
@@ -39,9 +41,8 @@ const RegisterName REGISTER_NAMES[] = {
 static_assert(sizeof(REGISTER_NAMES) / sizeof(REGISTER_NAMES[0]) == 19, "19 register names");
 
 // Removes prefix when the operand begins with it.
-void drop_prefix(String255 &op, const char *prefix) {
-    int n = static_cast<int>(std::strlen(prefix));
-    if (op.copy(1, n) == prefix) op.erase(1, n);
+void drop_prefix(String255 &op, std::string_view prefix) {
+    if (op.view().substr(0, prefix.size()) == prefix) op.erase(1, static_cast<int>(prefix.size()));
 }
 
 }  // namespace
@@ -58,11 +59,11 @@ bool SPLIT_BIT_OPERAND() {
 
 void REPLACE_REG(String255 &op) {
     if (op.empty()) return;
-    for (const RegisterName &reg : REGISTER_NAMES) {
-        if (op == reg.vask) {
-            op = reg.microchip;
-            return;
-        }
+    static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].vask; });
+    const int row = index.find(op.view());
+    if (row != platform::WordIndex::NONE) {
+        op = REGISTER_NAMES[row].microchip;
+        return;
     }
     drop_prefix(op, "5^");
     drop_prefix(op, "7^");

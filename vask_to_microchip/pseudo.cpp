@@ -1,9 +1,11 @@
 // Pseudo-instructions: each VASK ".NAME" becomes the Microchip directive that
 // does the same job, or stays as a comment where Microchip has none.
+#include <iterator>
 #include <string>
 
 #include "output_file.h"
 #include "vask.h"
+#include "word_index.h"
 
 namespace vask {
 
@@ -401,11 +403,11 @@ void TRANSLATE_PSEUDO() {
     // Register reservations go on behind a .LOC; anything else ends them.
     if (!(ST.SYMBOL == "BLK")) ST.RESERVING = false;
     if (length >= 2 && length <= 11) {
-        for (const PseudoEntry &entry : PSEUDO_TABLE) {
-            if (ST.SYMBOL == entry.name) {
-                entry.translate();
-                return;
-            }
+        static const platform::WordIndex index(std::size(PSEUDO_TABLE), [](size_t i) { return PSEUDO_TABLE[i].name; });
+        const int row = index.find(ST.SYMBOL.view());
+        if (row != platform::WordIndex::NONE) {
+            PSEUDO_TABLE[row].translate();
+            return;
         }
         REPORT_ERROR(13);  // a name no pseudo-instruction has
         return;

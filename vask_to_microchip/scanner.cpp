@@ -10,17 +10,6 @@ char fold(char c) { return platform::upcase(c); }
 
 }  // namespace
 
-int LINE_END() { return ST.LINE_LENGTH + 1 > 255 ? 255 : ST.LINE_LENGTH + 1; }
-
-char LINE_AT(int pos) {
-    if (pos >= 1 && pos < LINE_END()) return ST.LINE.at(pos);
-    return EOL_MARK;
-}
-
-bool IS_SYMBOL_START(char c) { return c == '?' || c == '_' || (c >= 'A' && c <= 'Z'); }
-
-bool IS_SYMBOL_CHAR(char c) { return IS_SYMBOL_START(c) || (c >= '0' && c <= '9'); }
-
 void READ_LINE() {
     if (ST.INSERT_OPEN) {
         if (ST.INSERT_FILE.eof()) {
@@ -48,32 +37,12 @@ void READ_LINE() {
     }
 }
 
-bool IS_BLANK() {
-    ST.CUR_CHAR = LINE_AT(ST.CUR);
-    if (ST.CUR > ST.LINE_LENGTH) return false;
-    return ST.CUR_CHAR == ' ' || ST.CUR_CHAR == '\t';
-}
-
-bool AT_END() {
-    ST.CUR_CHAR = LINE_AT(ST.CUR);
-    if (ST.CUR > ST.LINE_LENGTH) return true;
-    return ST.CUR_CHAR == ';' || ST.CUR_CHAR == EOL_MARK;
-}
-
 bool AT_COMMENT() {
     if (ST.CUR > ST.LINE_LENGTH) {
         ST.CUR_CHAR = EOL_MARK;
         return false;
     }
     return LINE_AT(ST.CUR) == ';';
-}
-
-bool AT_COMMA() {
-    if (ST.CUR > ST.LINE_LENGTH) {
-        ST.CUR_CHAR = EOL_MARK;
-        return false;
-    }
-    return LINE_AT(ST.CUR) == ',';
 }
 
 void SKIP_BLANKS() {

@@ -177,6 +177,7 @@ void ABANDON_FILES() {
 
 void CLOSE_FILES() {
     if (!ST.SOURCE_FILE.close()) platform::con_writeln("Cannot close input");
+    if (ST.OUTPUT_FILE.is_open()) OUT_PENDING();
     if (!ST.OUTPUT_FILE.close()) platform::con_writeln("Cannot close output");
     if (ST.INSERT_OPEN) CLOSE_INSERT();
 }

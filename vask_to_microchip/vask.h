@@ -78,6 +78,11 @@ struct VaskState {
     // A label stands in front of the next statement: a reservation with a
     // name (a register has one).
     bool LABEL_BEFORE = false;
+
+    // the output line being built; OUT_LN writes it whole
+    std::string OUT_TEXT;
+    // the data sizes behind a data pseudo-instruction
+    std::vector<int> DATA_SIZES;
 };
 
 extern VaskState ST;
@@ -104,17 +109,36 @@ void ABANDON_FILES();
 void TRIM_BLANKS(String255 &s);
 void UPPER_CASE(String255 &s);
 
-// ---- scanner (scanner.cpp) -----------------------------------------------
+// ---- scanner (scanner.cpp; the small tests here, read for every character) --
+// Position of the end-of-line mark.
+inline int LINE_END() { return ST.LINE_LENGTH + 1 > 255 ? 255 : ST.LINE_LENGTH + 1; }
 // The character at a 1-based position of the line, the end-of-line mark at
 // and behind the end of the significant text.
-char LINE_AT(int pos);
-// Position of the end-of-line mark.
-int LINE_END();
+inline char LINE_AT(int pos) {
+    if (pos >= 1 && pos < LINE_END()) return ST.LINE.at(pos);
+    return EOL_MARK;
+}
+inline bool IS_BLANK() {
+    ST.CUR_CHAR = LINE_AT(ST.CUR);
+    if (ST.CUR > ST.LINE_LENGTH) return false;
+    return ST.CUR_CHAR == ' ' || ST.CUR_CHAR == '\t';
+}
+inline bool AT_END() {
+    ST.CUR_CHAR = LINE_AT(ST.CUR);
+    if (ST.CUR > ST.LINE_LENGTH) return true;
+    return ST.CUR_CHAR == ';' || ST.CUR_CHAR == EOL_MARK;
+}
+inline bool AT_COMMA() {
+    if (ST.CUR > ST.LINE_LENGTH) {
+        ST.CUR_CHAR = EOL_MARK;
+        return false;
+    }
+    return LINE_AT(ST.CUR) == ',';
+}
+inline bool IS_SYMBOL_START(char c) { return c == '?' || c == '_' || (c >= 'A' && c <= 'Z'); }
+inline bool IS_SYMBOL_CHAR(char c) { return IS_SYMBOL_START(c) || (c >= '0' && c <= '9'); }
 void READ_LINE();
-bool IS_BLANK();
-bool AT_END();
 bool AT_COMMENT();
-bool AT_COMMA();
 void SKIP_BLANKS();
 void SKIP_TO_END();
 bool ACCEPT(char c);
@@ -123,8 +147,6 @@ void EXPECT_COMMA();
 void EXPECT_SEPARATOR();
 void GET_SYMBOL();
 void GETOPERAND(bool check);
-bool IS_SYMBOL_START(char c);
-bool IS_SYMBOL_CHAR(char c);
 
 // ---- errors (errors.cpp, error_table.cpp) --------------------------------
 // An error ends the line's translation report; a fatal error ends the run
@@ -165,6 +187,7 @@ void TRANSLATE_LINE();
 void FINISH_LINE();
 void OUT(std::string_view text);  // text on the open output line
 void OUT_LN();                    // ends the output line
+void OUT_PENDING();               // writes the open output line as far as it goes, without its end
 
 // ---- pseudo-instructions (pseudo.cpp, data_pseudo.cpp) -------------------
 void TRANSLATE_PSEUDO();

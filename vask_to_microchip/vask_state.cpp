@@ -43,6 +43,9 @@ void INIT_STATE() {
     ST.END_WRITTEN = false;
     ST.RESERVING = false;
     ST.LABEL_BEFORE = false;
+
+    ST.OUT_TEXT.clear();
+    ST.DATA_SIZES.clear();
 }
 
 }  // namespace vask

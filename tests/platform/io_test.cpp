@@ -83,6 +83,48 @@ TEST_F(Scratch, OverlongLineIsCutAndItsRestSkipped) {
     EXPECT_TRUE(f.eof());
 }
 
+// Files are read in large blocks: every kind of line end, an overlong line
+// and the character 26 land on each side of a block boundary somewhere in a
+// file of a few hundred kilobytes.
+TEST_F(Scratch, LinesReadTheSameAcrossBlockBoundaries) {
+    static const char *const ENDS[] = {"\r\n", "\n", "\r", "\r\r\n"};
+    std::string bytes;
+    Lines want;
+    for (int n = 0; bytes.size() < 300000; ++n) {
+        int length = n % 301;  // 0 to 300: some lines are cut to 255
+        std::string text(static_cast<size_t>(length), static_cast<char>('a' + n % 26));
+        const std::string end = ENDS[n % 4];
+        bytes += text + end;
+        want.push_back(text.substr(0, 255));
+        if (end == "\r\r\n") want.push_back("");
+    }
+    EXPECT_EQ(want, lines_of(bytes));
+    // each line end right at the boundary of 64 KiB, and a byte off on either side
+    for (size_t at = 65533; at <= 65539; ++at) {
+        std::string head;
+        Lines head_lines;
+        while (at - head.size() > 200) {
+            head_lines.push_back(std::string(98, 'h'));
+            head += head_lines.back() + "\r\n";
+        }
+        const std::string text(at - head.size(), 'x');  // its line end stands at byte at
+        // a full block behind it, so that nothing of the first block is left
+        const std::string next = "next\r\n" + head;
+        auto with = [&](Lines tail) {
+            Lines all = head_lines;
+            all.push_back(text);
+            all.insert(all.end(), tail.begin(), tail.end());
+            if (!tail.empty()) all.insert(all.end(), head_lines.begin(), head_lines.end());
+            return all;
+        };
+        EXPECT_EQ(with({"next"}), lines_of(head + text + "\r\n" + next)) << at;
+        EXPECT_EQ(with({"next"}), lines_of(head + text + "\r" + next)) << at;
+        EXPECT_EQ(with({"next"}), lines_of(head + text + "\n" + next)) << at;
+        EXPECT_EQ(with({"", "next"}), lines_of(head + text + "\r\r\n" + next)) << at;
+        EXPECT_EQ(with({}), lines_of(head + text + "\x1a\r\n" + next)) << at;
+    }
+}
+
 TEST_F(Scratch, WritesCrLfLineEnds) {
     TextFile f;
     ASSERT_TRUE(f.create(path("out.txt")));

@@ -20,6 +20,30 @@ TEST(ShortString, TextThatDoesNotFitIsCut) {
     EXPECT_EQ(5, s.length());
 }
 
+// Insert keeps what fits: the front, then the text, then the pushed tail.
+TEST(ShortString, InsertCutsAtTheCapacity) {
+    struct Case {
+        const char *before;
+        int pos;
+        const char *text;
+        const char *after;
+    };
+    static const Case CASES[] = {
+        {"abc", 1, "XY", "XYabc"},  {"abc", 2, "XY", "aXYbc"},   {"abc", 4, "XY", "abcXY"},
+        {"abc", 9, "XY", "abcXY"},  {"abc", 0, "XY", "XYabc"},   {"abcd", 2, "XY", "aXYbc"},
+        {"abcde", 3, "X", "abXcd"}, {"abcde", 6, "X", "abcde"},  {"ab", 2, "WXYZ", "aWXYZ"},
+        {"ab", 1, "UVWXYZ", "UVWXY"}, {"", 1, "", ""},           {"abc", 2, "", "abc"},
+    };
+    for (const Case &c : CASES) {
+        ShortString<5> s(c.before);
+        s.insert(c.pos, c.text);
+        EXPECT_EQ(c.after, s) << c.before << " " << c.pos << " " << c.text;
+    }
+    ShortString<8> self("abcd");
+    self.insert(3, self.view());  // a piece of the string itself
+    EXPECT_EQ("ababcdcd", self);
+}
+
 TEST(ShortString, PositionsCountFromOne) {
     ShortString<255> s("MOVE A,B");
     EXPECT_EQ('M', s[1]);
