@@ -4,6 +4,7 @@
 #   bash scripts/roundtrip.sh prog.asm   Microchip source: C5X_VASK, VASK_C5X /G, both ends assembled by gpasm
 #   bash scripts/roundtrip.sh prog.bin   program image: DIS_C5X with every combination of data-size
 #                                        suffixes, macro instructions and area detection, then VASK_C5X /G, gpasm
+#   bash scripts/roundtrip.sh prog.hex   the same for the program memory of an Intel HEX image
 # Add -v to see every known difference, --processor 54 (55, 56) to disassemble an
 # image for another processor than the PIC16C57. A source for the PIC16C71 or
 # PIC16C84 (LIST P= or PROCESSOR) goes through C5X_VASK /7 or /8. Exit status: 0
@@ -14,7 +15,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${C5X_BUILD:-$root/build}
-usage="usage: bash scripts/roundtrip.sh [-v] [--processor 54|55|56] FILE.asm|FILE.bin"
+usage="usage: bash scripts/roundtrip.sh [-v] [--processor 54|55|56] FILE.asm|FILE.bin|FILE.hex"
 file=""
 for arg in "$@"; do
   case "$arg" in -*|5[4-7]) ;; *) file=$arg ;; esac

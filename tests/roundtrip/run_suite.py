@@ -33,12 +33,13 @@ import tempfile    # noqa: E402
 
 import gen_image   # noqa: E402
 import gen_source  # noqa: E402
+import assembler   # noqa: E402
 import known       # noqa: E402
 import normalize   # noqa: E402
 import programs    # noqa: E402
 import trips       # noqa: E402
 
-IMAGE_KINDS = {"area-nesting", "no-port-c"}
+IMAGE_KINDS = set()  # the image round trips excuse no difference
 
 
 class Tally:
@@ -215,6 +216,20 @@ def read_image(path):
     return [data[i] | (data[i + 1] << 8 if i + 1 < len(data) else 0) for i in range(0, len(data), 2)]
 
 
+def read_hex_image(path):
+    """The program words of an Intel HEX file (as gpasm writes it), holes filled
+    with the erased value 16'FFF; the words behind program memory (the
+    configuration word, ID locations) are left out."""
+    try:
+        words = assembler.read_hex(path)
+    except (ValueError, IndexError, UnicodeDecodeError):
+        usage_error("%s: no valid Intel HEX file" % path)
+    program = [a for a in words if a < MAX_IMAGE_WORDS]
+    if not program:
+        usage_error("%s: an Intel HEX file without a word of program memory" % path)
+    return [words.get(a, 0xFFF) for a in range(max(program) + 1)]
+
+
 def run_images(tools, args, tally):
     for path in args.paths:
         words = read_image(path)
@@ -271,7 +286,7 @@ def usage_error(text):
     sys.exit(2)
 
 
-CHECK_USAGE = "usage: bash scripts/roundtrip.sh [-v] [--processor 54|55|56] FILE.asm|FILE.bin"
+CHECK_USAGE = "usage: bash scripts/roundtrip.sh [-v] [--processor 54|55|56] FILE.asm|FILE.bin|FILE.hex"
 # the program memory of the largest PIC16C5X
 MAX_IMAGE_WORDS = 2048
 
@@ -280,7 +295,12 @@ def run_check(tools, args, tally):
     """The user check: "identical", or the first difference."""
     path = args.paths[0]
     results = []
-    if path.lower().endswith(".bin"):
+    if path.lower().endswith(".hex"):
+        words = read_hex_image(path)
+        for combo in trips.ALL_COMBINATIONS:
+            results.append(trips.image_trip(tools, words, *combo, keep=args.keep, processor=args.processor,
+                                            name=os.path.basename(path)))
+    elif path.lower().endswith(".bin"):
         words = read_image(path)
         if not words or len(words) > MAX_IMAGE_WORDS:
             usage_error("%s: an image of %d words; a PIC16C5X holds 1 to %d" % (path, len(words),
