@@ -152,7 +152,7 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
         if (!names_seen.insert(name).second) r.fail("the name " + name + " is given twice");
         return name;
     };
-    auto address = [&r, &n](const char *what) {
+    auto address = [&](const char *what) {
         uint32_t a = r.number(what);
         n.address_lines.emplace(a, r.line);
         return a;
