@@ -87,3 +87,28 @@ def start_address(rng, length):
     if rng.random() < 0.75:
         return 0
     return rng.choice([a for a in (0x10, 0x100, 0x1F0, 0x200, 0x3FF, 0x600) if a + length <= 0x800] or [0])
+
+
+def names_file(rng, length, start):
+    """A random names file for an image of length words from start: labels,
+    registers, bits and literals with names of their own, comments, and code
+    and data ranges, each address and name used once."""
+    lines = ["; random names"]
+    addresses = rng.sample(range(start, start + length), min(length, rng.randint(1, 12)))
+    for n, a in enumerate(addresses):
+        kind = rng.random()
+        if kind < 0.6:
+            lines.append("LABEL 16'%X NAMED_L%d" % (a, n))
+        else:
+            lines.append("COMMENT 16'%X comment %d of the names file" % (a, n))
+    for n, reg in enumerate(rng.sample(range(8, 32), rng.randint(0, 4))):
+        lines.append("REG 16'%X NAMED_R%d" % (reg, n))
+    for n, (reg, bit) in enumerate(rng.sample([(r, b) for r in range(3, 32) for b in range(8)], rng.randint(0, 4))):
+        lines.append("BIT 16'%X %d NAMED_B%d" % (reg, bit, n))
+    for n, value in enumerate(rng.sample(range(256), rng.randint(0, 4))):
+        lines.append("LITERAL 16'%X NAMED_I%d" % (value, n))
+    if length > 4 and rng.random() < 0.5:
+        first = rng.randrange(start, start + length)
+        last = rng.randrange(first, start + length)
+        lines.append("%s 16'%X 16'%X" % (rng.choice(["CODE", "DATA"]), first, last))
+    return "\r\n".join(lines) + "\r\n"

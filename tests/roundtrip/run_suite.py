@@ -208,6 +208,15 @@ def run_random_images(tools, args, tally):
                              name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)))
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
             print("      words: " + " ".join("%03X" % w for w in words[:400]))
+        # a random names file beside the image (its own generator, so that the images stay as they were)
+        names = gen_image.names_file(random.Random(args.seed * 100003 + i), len(words), start)
+        combo = trips.COMBINATIONS[i % len(trips.COMBINATIONS)]
+        r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor,
+                             name="random image %d of seed %d (%d words) with random names" % (i, args.seed, len(words)),
+                             names=names)
+        if not tally.record(r, allowed_kinds=IMAGE_KINDS):
+            print("      words: " + " ".join("%03X" % w for w in words[:400]))
+            print("      names:\n" + names)
 
 
 def read_image(path):

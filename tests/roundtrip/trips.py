@@ -220,9 +220,11 @@ def _dis_statements(listing):
     return found
 
 
-def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", start=0, processor=57):
+def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", start=0, processor=57,
+               names=None):
     """Image round trip of a list of 12-bit words from the start address on,
-    disassembled for the processor PIC16C54 to PIC16C57."""
+    disassembled for the processor PIC16C54 to PIC16C57 (with the text of a
+    names file beside the image, when names is given)."""
     label = "%s (%s%s%s)" % (name, combination_name(suffixes, macros, areas),
                              ", start 16'%X" % start if start else "",
                              ", PIC16C%d" % processor if processor != 57 else "")
@@ -231,6 +233,9 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
     with Workspace(keep) as work:
         with open(os.path.join(work, "P.BIN"), "wb") as f:
             f.write(b"".join(bytes((w & 0xFF, (w >> 8) & 0xFF)) for w in words))
+        if names is not None:
+            with open(os.path.join(work, "P.NAM"), "w", newline="") as f:
+                f.write(names)
         r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start,
                               processor=processor)
         problem = r1.problem({0})
