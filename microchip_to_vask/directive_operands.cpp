@@ -1,9 +1,12 @@
 // Operands of the directives: DATA texts and lists, the dot of END, the LIST
 // options that become VASK header lines, and the forms that leave the rest.
+#include <cctype>
 #include <iterator>
 #include <string>
 
+#include "diagnostics.h"
 #include "expressions.h"
+#include "mchip_lines.h"
 #include "operand_forms.h"
 #include "scanner.h"
 
@@ -41,31 +44,6 @@ static const ListProcessor LIST_PROCESSORS[] = {
 static_assert(std::size(LIST_PROCESSORS) == 6, "six processors");
 
 void write_header_line(State &S, const std::string &text) { S.OUTPUT.writeln(text); }
-
-// One quoted DATA text: every character becomes a one-character constant.
-void data_text(State &S) {
-    LINE_DELETE(S, S.CUR, 1);  // the opening quote
-    std::string separator;
-    for (;;) {
-        const char c = CUR_CHAR(S);
-        if (AT_END(S)) return;  // the text is not closed
-        const bool quote = c == '"';
-        const bool quote_pair = quote && S.LINE.at(S.CUR + 1) == '"' && S.CUR + 1 < S.LINE.length();
-        if (quote && !quote_pair) {
-            LINE_DELETE(S, S.CUR, 1);  // the closing quote
-            return;
-        }
-        if (!separator.empty()) {
-            LINE_INSERT(S, S.CUR, separator);
-            ++S.CUR;
-        }
-        // "c", or four double quotes for the quote itself
-        LINE_INSERT(S, S.CUR, "\"");
-        LINE_INSERT(S, S.CUR + 2, "\"");
-        S.CUR += quote_pair ? 4 : 3;
-        separator = ",";
-    }
-}
 
 // A DATA list of expressions, each translated where it stands.
 void data_list(State &S) {
@@ -112,11 +90,37 @@ void list_option(State &S, String255 option) {
 
 }  // namespace
 
+namespace {
+
+// gpasm and MPASM pack a text in double quotes into words, two characters to a
+// word; no VASK text says that, so such a line goes out as it stands.
+bool has_packed_text(const State &S) {
+    const std::string_view text = LINE_TEXT(S);
+    const size_t end = static_cast<size_t>(STATEMENT_END(S, S.CUR) - 1);
+    for (size_t p = static_cast<size_t>(S.CUR - 1); p < end && p < text.size(); ++p) {
+        if (text[p] == '\'' && p + 2 < end && text[p + 2] == '\'') {
+            p += 2;  // a character constant, '"' among them
+        } else if (text[p] == '"') {
+            const size_t close = text.find('"', p + 1);
+            if (close == std::string_view::npos || close >= end) return true;              // not closed
+            if (close + 1 < end && text[close + 1] == '"') return true;                    // a doubled quote inside
+            // a quoted number (H"1F") or one character ("a") is one word
+            const bool number = p > 0 && std::isalpha(static_cast<unsigned char>(text[p - 1]));
+            if (!number && close - p != 2) return true;
+            p = close;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void DATA_OPERANDS(State &S, std::string_view) {
-    if (CUR_CHAR(S) == '"')
-        data_text(S);  // the rest of the line is not translated
-    else
-        data_list(S);
+    if (has_packed_text(S)) {
+        S.MCHIP_NOTE = NOTE_KEPT;
+        return;
+    }
+    data_list(S);
 }
 
 void DOT_PREFIX(State &S, std::string_view) {

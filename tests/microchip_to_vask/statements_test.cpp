@@ -163,10 +163,11 @@ TEST_F(Statements, RegisterAndDestinationForms) {
 
 TEST_F(Statements, Directives) {
     const Case cases[] = {
-        {"", "\tDATA\t\"AB\"", "\t.16\t\"A\",\"B\""},
-        {"", "\tDATA\t\"a\"\"b\" ; c", "\t.16\t\"a\",\"\"\"\",\"b\" ; c"},
-        {"", "\tDATA\t\"x\", 5", "\t.16\t\"x\", 5", 9, 46},
-        {"", "\tDATA\t\"open", "\t.16\t\"o\",\"p\",\"e\",\"n\""},
+        // gpasm packs a quoted text two characters to a word: the line is kept
+        {"", "\tDATA\t\"AB\"", "\t.MCHIP\tDATA\t\"AB\"", 0, 0, NOTE_KEPT},
+        {"", "\tDATA\t\"a\"\"b\" ; c", "\t.MCHIP\tDATA\t\"a\"\"b\" ; c", 0, 0, NOTE_KEPT},
+        {"", "\tDW\t\"x\", 5", "\t.16\t\"x\", 5"},  // one character is one word
+        {"", "\tDATA\t'\"', 5", "\t.16\t\"\"\"\", 5"},
         {"", "\tDATA\t1, 0x20 ,'c'", "\t.16\t1, 16'20 ,\"c\""},
         {"", "\tDATA\t'\"',1", "\t.16\t\"\"\"\",1"},
         {"", "\tDATA\tB'101','a' ; c", "\t.16\t2'101,\"a\" ; c"},
@@ -372,11 +373,12 @@ TEST_F(Statements, LongLinesKeepTheirEndMark) {
     EXPECT_EQ(translate(line), "L:" + std::string(252, ' '));
     EXPECT_EQ(S.LINE.at(255), EOL_MARK);
 
-    // a DATA text that grows past the capacity ends at the cut
-    const std::string data = "\tDATA\t\"" + std::string(200, 'x') + "\"";
+    // a DATA list that grows past the capacity ends at the cut
+    std::string data = "\tDATA\t0x1";
+    while (data.size() < 240) data += ",0x1";
     const std::string out = translate(data);
     EXPECT_EQ(out.size(), 254u);
-    EXPECT_EQ(out.substr(0, 11), "\t.16\t\"x\",\"x");
+    EXPECT_EQ(out.substr(0, 10), "\t.16\t16'1,");
 }
 
 }  // namespace
