@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,16 @@ namespace fs = std::filesystem;
 
 // The programs end a run with exit or _Exit; inside a run these come back here.
 namespace {
+
+// The name of an output's temporary file: ".NAME.xxxxxx" (a name the user
+// typed with a dot in front, such as ".as", is an output like any other).
+bool looks_temporary(const std::string &file) {
+    const size_t n = file.size();
+    if (n < 9 || file[0] != '.' || file[n - 7] != '.') return false;
+    for (size_t i = n - 6; i < n; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(file[i]))) return false;
+    return true;
+}
 std::jmp_buf g_run_end;
 bool g_in_run = false;
 int g_status = 0;
@@ -150,7 +161,7 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
     for (const auto &[name, text] : after) {
         auto was = before.find(name);
         if (was == before.end() || was->second != text) written.push_back(name);
-        if (fs::path(name).filename().string().rfind('.', 0) == 0 && fs::path(name).filename().string().size() > 7)
+        if (was == before.end() && looks_temporary(fs::path(name).filename().string()))
             violation("a temporary file left: " + name);
     }
     for (const auto &[name, text] : before)
