@@ -1,6 +1,7 @@
 #include "values.h"
 
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "scanner.h"
@@ -8,6 +9,30 @@
 namespace c5x_vask {
 
 namespace {
+
+// Arithmetic that cannot overflow: a result that does not fit leaves the value unknown.
+long checked_sum(long a, long b, bool &ok) {
+    long r = 0;
+    if (__builtin_add_overflow(a, b, &r)) ok = false;
+    return r;
+}
+long checked_difference(long a, long b, bool &ok) {
+    long r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) ok = false;
+    return r;
+}
+long checked_product(long a, long b, bool &ok) {
+    long r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) ok = false;
+    return r;
+}
+long checked_quotient(long a, long b, bool &ok, bool remainder) {
+    if (b == 0 || (b == -1 && a == std::numeric_limits<long>::min())) {
+        ok = false;
+        return 0;
+    }
+    return remainder ? a % b : a / b;
+}
 
 // Binary operators, the loosest binding first; the words of one level bind
 // alike and are taken from left to right (as the Microchip assemblers do).
@@ -31,28 +56,28 @@ static const BinaryOperator BINARY_OPERATORS[] = {
     {".GT.", 5, [](long a, long b, bool &) -> long { return a > b; }},
     {"<", 5, [](long a, long b, bool &) -> long { return a < b; }},
     {">", 5, [](long a, long b, bool &) -> long { return a > b; }},
-    {".SL.", 6, [](long a, long b, bool &) { return a << (b & 31); }},
+    {".SL.", 6, [](long a, long b, bool &ok) { return checked_product(a, 1L << (b & 31), ok); }},
     {".SR.", 6, [](long a, long b, bool &) { return a >> (b & 31); }},
-    {"+", 7, [](long a, long b, bool &) { return a + b; }},
-    {"-", 7, [](long a, long b, bool &) { return a - b; }},
-    {"*", 8, [](long a, long b, bool &) { return a * b; }},
-    {"/", 8, [](long a, long b, bool &ok) { ok = ok && b != 0; return b ? a / b : 0; }},
-    {".DIV.", 8, [](long a, long b, bool &ok) { ok = ok && b != 0; return b ? a / b : 0; }},
-    {".MOD.", 8, [](long a, long b, bool &ok) { ok = ok && b != 0; return b ? a % b : 0; }},
+    {"+", 7, checked_sum},
+    {"-", 7, checked_difference},
+    {"*", 8, checked_product},
+    {"/", 8, [](long a, long b, bool &ok) { return checked_quotient(a, b, ok, false); }},
+    {".DIV.", 8, [](long a, long b, bool &ok) { return checked_quotient(a, b, ok, false); }},
+    {".MOD.", 8, [](long a, long b, bool &ok) { return checked_quotient(a, b, ok, true); }},
 };
 static_assert(std::size(BINARY_OPERATORS) == 21, "21 binary operators");
 constexpr int LEVELS = 9;
 
 struct UnaryOperator {
     const char *word;
-    long (*apply)(long a);
+    long (*apply)(long a, bool &ok);
 };
 static const UnaryOperator UNARY_OPERATORS[] = {
     // word    apply
-    {"-", [](long a) { return -a; }},
-    {"+", [](long a) { return a; }},
-    {".NOT.", [](long a) { return ~a; }},
-    {".LNOT.", [](long a) -> long { return !a; }},
+    {"-", [](long a, bool &ok) { return checked_difference(0, a, ok); }},
+    {"+", [](long a, bool &) { return a; }},
+    {".NOT.", [](long a, bool &) { return ~a; }},
+    {".LNOT.", [](long a, bool &) -> long { return !a; }},
 };
 static_assert(std::size(UNARY_OPERATORS) == 4, "four unary operators");
 
@@ -98,7 +123,8 @@ struct Evaluation {
     bool digits(int radix, long &value) {
         const size_t first = pos;
         value = 0;
-        while (digit_value(at(pos)) < radix) value = value * radix + digit_value(at(pos++));
+        while (digit_value(at(pos)) < radix)
+            value = checked_sum(checked_product(value, radix, ok), digit_value(at(pos++)), ok);
         return pos > first;
     }
 
@@ -148,7 +174,7 @@ struct Evaluation {
         for (const UnaryOperator &op : UNARY_OPERATORS) {
             if (starts(op.word)) {
                 pos += std::string_view(op.word).size();
-                return op.apply(unary());
+                return op.apply(unary(), ok);
             }
         }
         return primary();

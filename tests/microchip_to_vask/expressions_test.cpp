@@ -130,6 +130,11 @@ TEST_F(Expressions, Values) {
         {"W", true, 0},               {"F", true, 1},              {"OTHER", false, 0},
         {"APC", false, 0},            {"1/0", false, 0},           {"(1", false, 0},
         {"1+", false, 0},             {"", false, 0},              {"1 2", false, 0},
+        // a value too large for any assembler is unknown, never a wrapped number
+        {"16'123456789ABCDEF01", false, 0},  {"4611686018427387904*2", false, 0},
+        {"9223372036854775807+1", false, 0}, {"-9223372036854775807-2", false, 0},
+        {"(-9223372036854775807-1)/-1", false, 0}, {"-(-9223372036854775807-1)", false, 0},
+        {"4294967296.SL.31", false, 0},      {"1.SL.31", true, 2147483648L},
     };
     for (const ValueCase &c : cases) {
         long value = 12345;
