@@ -3,11 +3,9 @@
 #include "sandbox.h"
 #include "shell.h"
 
-namespace {
+static c5x_vask::State g_state;
 
-c5x_vask::State g_state;
-
-fuzz::Program program() {
+fuzz::Program fuzz::program() {
     fuzz::Program p;
     p.file_names = {"p.asm", "sub/A.INP", "Q.VSK"};
     p.statuses = {0, 1, 2, 3};
@@ -20,17 +18,4 @@ fuzz::Program program() {
     p.read_files = [] { return std::vector<std::string>{g_state.INPUT_NAME.str()}; };
     p.is_output = [](const std::string &, const std::string &text) { return text.rfind("\t.PROC\t", 0) == 0; };
     return p;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    fuzz::start();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static const fuzz::Program p = program();
-    fuzz::run_one(p, data, size);
-    return 0;
 }

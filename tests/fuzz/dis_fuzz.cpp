@@ -3,9 +3,7 @@
 #include "dis.h"
 #include "sandbox.h"
 
-namespace {
-
-bool ends_with_case_blind(const std::string &name, const std::string &tail) {
+static bool ends_with_case_blind(const std::string &name, const std::string &tail) {
     if (name.size() < tail.size()) return false;
     for (size_t i = 0; i < tail.size(); ++i) {
         char c = name[name.size() - tail.size() + i];
@@ -15,7 +13,7 @@ bool ends_with_case_blind(const std::string &name, const std::string &tail) {
     return true;
 }
 
-fuzz::Program program() {
+fuzz::Program fuzz::program() {
     fuzz::Program p;
     p.file_names = {"PROG.BIN", "sub/P.BIN", "PROG.ASM"};
     p.statuses = {0, 1, 3, 4};
@@ -34,17 +32,4 @@ fuzz::Program program() {
         return kind && (text.rfind("; PIC16C54/55/56/57", 0) == 0 || text.rfind("\t\t\t; PIC16C54/55/56/57", 0) == 0);
     };
     return p;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    fuzz::start();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static const fuzz::Program p = program();
-    fuzz::run_one(p, data, size);
-    return 0;
 }

@@ -95,8 +95,7 @@ std::string upper(std::string s) {
     return s;
 }
 
-}  // namespace
-
+// Once, before the first run.
 void start() {
     platform::start_file_handling();
     char pattern[] = "/tmp/c5x-fuzz-XXXXXX";
@@ -177,7 +176,22 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
         if (!program.is_output(name, after[name])) violation("a file that is no output was written: " + name);
 }
 
+}  // namespace
+
 }  // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+    fuzz::start();
+    return 0;
+}
+
+// One input of the fuzzer: split, run, check. Inputs that would reach
+// outside the folder are skipped.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    static const fuzz::Program p = fuzz::program();
+    fuzz::run_one(p, data, size);
+    return 0;
+}
 
 // A run ended by exit leaves what its routines had taken: no leak to report.
 extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }

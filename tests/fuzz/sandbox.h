@@ -35,10 +35,7 @@ struct Program {
     std::function<bool(const std::string &name, const std::string &text)> is_output;
 };
 
-// Once, before the first run.
-void start();
-// One input of the fuzzer: split, run, check. Inputs that would reach
-// outside the folder are skipped.
-void run_one(const Program &program, const uint8_t *data, size_t size);
+// The program under test; each fuzz target defines it.
+Program program();
 
 }  // namespace fuzz

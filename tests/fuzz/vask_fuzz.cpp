@@ -3,9 +3,7 @@
 #include "sandbox.h"
 #include "vask.h"
 
-namespace {
-
-fuzz::Program program() {
+fuzz::Program fuzz::program() {
     fuzz::Program p;
     p.file_names = {"PROG.ASM", "DEFS.ASM", "sub/X.INP", "OUT.OUT"};
     p.statuses = {0, 1, 2, 3, 4};
@@ -21,17 +19,4 @@ fuzz::Program program() {
         return text.rfind(";\tVASK_C5X", 0) == 0;
     };
     return p;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-    fuzz::start();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    static const fuzz::Program p = program();
-    fuzz::run_one(p, data, size);
-    return 0;
 }
