@@ -162,10 +162,8 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     // file is read as Intel HEX
     const bool device = platform::names_device(image_typed);
     std::string image_base = device ? image_typed : platform::without_extension(image_typed);
-    const std::string typed_extension = image_typed.substr(image_base.size());
-    std::string image_file = device                                          ? image_typed
-                             : platform::upper_cased(typed_extension) == ".HEX" ? image_typed
-                                                                             : image_base + ".BIN";
+    S.hex_typed = !device && platform::upper_cased(image_typed.substr(image_base.size())) == ".HEX";
+    std::string image_file = device || S.hex_typed ? image_typed : image_base + ".BIN";
     S.FILE_NAME = platform::upper_cased(image_file);
     if (!S.image.open_read(image_file)) FATAL(4);
     S.image_open = true;

@@ -14,13 +14,6 @@ bool next_byte(uint8_t &byte) {
     return true;
 }
 
-bool name_ends_with_hex(const std::string &name) {
-    if (name.size() < 4) return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char &c : ext) c = platform::upcase(c);
-    return ext == ".HEX";
-}
-
 }  // namespace
 
 void LOAD_IMAGE() {
@@ -30,7 +23,6 @@ void LOAD_IMAGE() {
     S.image.reset();
     S.image_pos = 0;
     S.IMAGE_NAME = S.FILE_NAME;
-    S.hex_typed = name_ends_with_hex(S.FILE_NAME.str());
     if (S.hex_typed || (!raw.empty() && raw[0] == ':')) {
         HexResult hex = READ_INTEL_HEX(raw);
         if (hex.ok) {
