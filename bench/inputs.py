@@ -20,6 +20,30 @@ NUMBERS = ["12", "H'3F", "B'1010", "O'17", "D'200", "\"A\"", "8^\"z\"", "COUNT+1
            "(LIMIT-1).AND.H'0F", ".NOT.MASK", "LIMIT*2/3", "H'FF.XOR.MASK"]
 
 
+def comment_line(n):
+    return ["; comment line %d, nothing to translate" % n]
+
+
+def mixed(rnd, out, count, rows, forms):
+    """Fills out to count lines. Each step draws a number; the first row whose
+    limit lies above it gives the lines (from the line number), else a statement
+    of forms follows, four in ten with a comment."""
+    n = len(out)
+    while n < count:
+        r = rnd.random()
+        row = next((lines for limit, lines in rows if r < limit), None)
+        if row:
+            added = row(n)
+        else:
+            text = "\t" + rnd.choice(forms)()
+            if rnd.random() < 0.4:
+                text += "\t\t; the comment of line %d" % n
+            added = [text]
+        out += added
+        n += len(added)
+    return out[:count]
+
+
 def vask_lines(count, seed=SEED):
     rnd = random.Random(seed)
     reg = lambda: rnd.choice(REGS)
@@ -87,31 +111,15 @@ def vask_lines(count, seed=SEED):
     ]
     out = [".PROCSET C57", ".TITLE Benchmark", ".BASE 10",
            "COUNT = H'10", "BUF = H'11", "MASK = B'1111", "LIMIT == 100"]
-    n = len(out)
-    while n < count:
-        r = rnd.random()
-        if r < 0.06:
-            out.append("L%d:" % rnd.randrange(1000))
-        elif r < 0.09:
-            out.append("TEMP$:\tINC\tCOUNT")
-        elif r < 0.12:
-            out.append("V%d = %s" % (rnd.randrange(100), num()))
-        elif r < 0.16:
-            out.append("; comment line %d, nothing to translate" % n)
-        elif r < 0.18:
-            out.append("")
-        elif r < 0.21:
-            out.append("\t" + rnd.choice(pseudo)())
-        elif r < 0.215:
-            out += ["\t.IF LIMIT > 10", "\tNOP", "\t.ELSE", "\tSLEEP", "\t.ENDIF"]
-            n += 4
-        else:
-            text = "\t" + rnd.choice(forms)()
-            if rnd.random() < 0.4:
-                text += "\t\t; the comment of line %d" % n
-            out.append(text)
-        n += 1
-    return out[:count]
+    return mixed(rnd, out, count, [
+        (0.06, lambda n: ["L%d:" % rnd.randrange(1000)]),
+        (0.09, lambda n: ["TEMP$:\tINC\tCOUNT"]),
+        (0.12, lambda n: ["V%d = %s" % (rnd.randrange(100), num())]),
+        (0.16, comment_line),
+        (0.18, lambda n: [""]),
+        (0.21, lambda n: ["\t" + rnd.choice(pseudo)()]),
+        (0.215, lambda n: ["\t.IF LIMIT > 10", "\tNOP", "\t.ELSE", "\tSLEEP", "\t.ENDIF"]),
+    ], forms)
 
 
 MCHIP_REGS = ["0", "1", "2", "3", "4", "5", "6", "7", "0x1F", "COUNT", "TEMP",
@@ -157,31 +165,15 @@ def mchip_lines(count, seed=SEED):
     ]
     out = ["\tLIST\tP=16C57, R=HEX", "\tTITLE\t\"Benchmark\"", "COUNT\tEQU\t0x10",
            "TEMP\tEQU\t0x11", "BUF\tEQU\t0x12", "MASK\tEQU\tB'1111'", "LIMIT\tSET\t.100"]
-    n = len(out)
-    while n < count:
-        r = rnd.random()
-        if r < 0.06:
-            out.append("L%d" % rnd.randrange(1000))
-        elif r < 0.09:
-            out.append("L%d\t%s" % (rnd.randrange(1000), rnd.choice(forms)()))
-        elif r < 0.12:
-            out.append("V%d\tEQU\t%s" % (rnd.randrange(100), num()))
-        elif r < 0.16:
-            out.append("; comment line %d, nothing to translate" % n)
-        elif r < 0.18:
-            out.append("")
-        elif r < 0.21:
-            out.append("\t" + rnd.choice(directives)())
-        elif r < 0.215:
-            out += ["\tIF\tLIMIT > 10", "\tNOP", "\tELSE", "\tSLEEP", "\tENDIF"]
-            n += 4
-        else:
-            text = "\t" + rnd.choice(forms)()
-            if rnd.random() < 0.4:
-                text += "\t\t; the comment of line %d" % n
-            out.append(text)
-        n += 1
-    return out[:count]
+    return mixed(rnd, out, count, [
+        (0.06, lambda n: ["L%d" % rnd.randrange(1000)]),
+        (0.09, lambda n: ["L%d\t%s" % (rnd.randrange(1000), rnd.choice(forms)())]),
+        (0.12, lambda n: ["V%d\tEQU\t%s" % (rnd.randrange(100), num())]),
+        (0.16, comment_line),
+        (0.18, lambda n: [""]),
+        (0.21, lambda n: ["\t" + rnd.choice(directives)()]),
+        (0.215, lambda n: ["\tIF\tLIMIT > 10", "\tNOP", "\tELSE", "\tSLEEP", "\tENDIF"]),
+    ], forms)
 
 
 def write_source(path, lines):
