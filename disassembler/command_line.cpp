@@ -152,11 +152,8 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
             output = output || ((use.id == SW_LISTING || use.id == SW_OTHER) && use.name == line.names[i]);
         if (!output) return usage_error("one image name, not also " + line.names[i], status);
     }
-    for (const std::string &name : line.names)
-        if (name.size() + 4 > platform::MAX_NAME_LENGTH)
-            return usage_error("name too long (at most " + std::to_string(platform::MAX_NAME_LENGTH) +
-                                   " characters with its extension): " + name,
-                               status);
+    if (const std::string too_long = platform::name_too_long(line); !too_long.empty())
+        return usage_error(too_long, status);
 
     // an extension typed with the image name is ignored, but for .HEX: that
     // file is read as Intel HEX

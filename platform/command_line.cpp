@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names.h"
 #include "short_string.h"
 
 namespace platform {
@@ -160,6 +161,14 @@ bool read_command_line(const std::vector<std::string> &params, const Switch *tab
 const SwitchUse *find_switch(const CommandLine &line, int id) {
     auto at = std::find_if(line.switches.begin(), line.switches.end(), [id](const SwitchUse &u) { return u.id == id; });
     return at == line.switches.end() ? nullptr : &*at;
+}
+
+std::string name_too_long(const CommandLine &line) {
+    for (const std::string &name : line.names)
+        if (name.size() + 4 > MAX_NAME_LENGTH)
+            return "name too long (at most " + std::to_string(MAX_NAME_LENGTH) +
+                   " characters with its extension): " + name;
+    return "";
 }
 
 }  // namespace platform

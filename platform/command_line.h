@@ -64,4 +64,8 @@ bool read_command_line(const std::vector<std::string> &params, const Switch (&ta
 // The first use of the switch id, or nullptr.
 const SwitchUse *find_switch(const CommandLine &line, int id);
 
+// The message for the first name too long to take a four-letter extension
+// (".ASM"), or an empty text when every name fits.
+std::string name_too_long(const CommandLine &line);
+
 }  // namespace platform

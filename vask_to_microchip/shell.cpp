@@ -209,13 +209,10 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, std::vector<std::
     }
     for (const SwitchFlag &sf : SWITCH_FLAGS)
         if (platform::find_switch(line, sf.sw.id)) ST.*sf.flag = true;
-    for (const std::string &name : line.names) {
-        if (name.size() + 4 > platform::MAX_NAME_LENGTH) {
-            write_usage_error("name too long (at most " + std::to_string(platform::MAX_NAME_LENGTH) +
-                              " characters with its extension): " + name);
-            status = 1;
-            return false;
-        }
+    if (const std::string too_long = platform::name_too_long(line); !too_long.empty()) {
+        write_usage_error(too_long);
+        status = 1;
+        return false;
     }
     names = line.names;
     return true;

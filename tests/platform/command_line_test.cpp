@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "names.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,19 @@ TEST(CommandLineReader, FindSwitchGivesTheFirstUse) {
     ASSERT_NE(use, nullptr);
     EXPECT_EQ(use->name, "A");
     EXPECT_EQ(platform::find_switch(line, L), nullptr);
+}
+
+// A name is refused, never cut, when it leaves no room for its extension.
+TEST(CommandLineReader, NameTooLongForItsExtension) {
+    const std::string fits(platform::MAX_NAME_LENGTH - 4, 'a');
+    const std::string long_name = fits + "b";
+    CommandLine line;
+    ASSERT_TRUE(platform::read_command_line({fits, "/D"}, TRANSLATOR, line));
+    EXPECT_EQ(platform::name_too_long(line), "");
+    ASSERT_TRUE(platform::read_command_line({fits, long_name + "/L"}, DIS, line));
+    EXPECT_EQ(platform::name_too_long(line),
+              "name too long (at most " + std::to_string(platform::MAX_NAME_LENGTH) +
+                  " characters with its extension): " + long_name);
 }
 
 }  // namespace
