@@ -8,25 +8,25 @@
 
 namespace c5x_vask {
 
-// number  kind  message (standard error)  cause (README)
+// number  message (standard error)  cause (README)
 const Diagnostic DIAGNOSTICS[] = {
-    {NOTE_KEPT, NOTE_KIND, "no VASK form: kept as a .MCHIP line",
+    {NOTE_KEPT, "no VASK form: kept as a .MCHIP line",
      "a directive VASK has no words for (ERRORLEVEL, BANKSEL, DT, IFDEF ...), a PROCESSOR other than the PIC16C5X, a #define without a text"},
-    {NOTE_CHECK_DEST, NOTE_KIND, "destination of unknown value: kept as a .MCHIP line, *** check it ***",
+    {NOTE_CHECK_DEST, "destination of unknown value: kept as a .MCHIP line, *** check it ***",
      "a destination that is a macro parameter or a symbol the file does not define before"},
-    {NOTE_TEXT_DEFINE, NOTE_KIND, "#define text put in where the name is used; the line stays as a comment",
+    {NOTE_TEXT_DEFINE, "#define text put in where the name is used; the line stays as a comment",
      "a #define whose text is more than one value (PORTB,3 or 1+2)"},
-    {NOTE_RELOCATABLE, NOTE_KIND, "relocatable code: kept as a .MCHIP line, to be assembled as an object",
+    {NOTE_RELOCATABLE, "relocatable code: kept as a .MCHIP line, to be assembled as an object",
      "CODE, UDATA, EXTERN, GLOBAL and the like"},
-    {NOTE_UNKNOWN_WORD, NOTE_KIND, "no mnemonic, directive or macro of this file: passed on as a macro call",
+    {NOTE_UNKNOWN_WORD, "no mnemonic, directive or macro of this file: passed on as a macro call",
      "a word in the mnemonic place that no table and no MACRO of the file knows (a macro of an include file, RETFIE without /7 or /8)"},
-    {NOTE_INCLUDE_PATH, NOTE_KIND, "include file from the assembler's folders: kept as a .MCHIP line",
+    {NOTE_INCLUDE_PATH, "include file from the assembler's folders: kept as a .MCHIP line",
      "#include <name>"},
-    {NOTE_REGISTER_NAME, NOTE_KIND, "register named like a VASK register of another address: kept as a .MCHIP line",
+    {NOTE_REGISTER_NAME, "register named like a VASK register of another address: kept as a .MCHIP line",
      "a register operand F, TRISA, TRISB, TRISC or OPTION, or STATUS, PORTB ... defined with another address"},
-    {ERR_COMMA_EXPECTED, ERROR_KIND, "comma expected",
+    {ERR_COMMA_EXPECTED, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
-    {ERR_END_EXPECTED, ERROR_KIND, "end of line expected",
+    {ERR_END_EXPECTED, "end of line expected",
      "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));

@@ -1,4 +1,4 @@
-// The errors (and notes) of C5X_VASK, from one table: number, kind, message,
+// The errors (and notes) of C5X_VASK, from one table: number, message,
 // cause. The console shows only the number of an error under its caret; the
 // standard-error line FILE:LINE: error N: message, and README's error table,
 // give the message too.
@@ -11,10 +11,8 @@
 
 namespace c5x_vask {
 
-enum DiagnosticKind { ERROR_KIND, NOTE_KIND };
 struct Diagnostic {
     int number;
-    DiagnosticKind kind;
     const char *message;
     const char *cause;
 };

@@ -47,13 +47,8 @@ void write_header_line(State &S, const std::string &text) { S.OUTPUT.writeln(tex
 
 // A DATA list of expressions, each translated where it stands.
 void data_list(State &S) {
-    do {
-        const int start = S.CUR;
-        GETOPERAND(S);
-        REPLACE_EXPR(S, S.OPERAND);
-        LINE_REPLACE(S, start, S.CUR - start, S.OPERAND);
-        S.CUR = start + S.OPERAND.length();
-    } while (SKIP_COMMA(S));
+    do EXPR_OPERAND(S, {});
+    while (SKIP_COMMA(S));
 }
 
 // The header line that one LIST option stands for, if any.

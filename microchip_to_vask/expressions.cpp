@@ -48,7 +48,6 @@ bool is_digit(char c, int radix) {
     }
 }
 
-bool is_quote(char c) { return c == '\'' || c == '"'; }
 bool printable(char c) { return static_cast<unsigned char>(c) >= 32; }
 
 // The smallest radix of 2, 8, 10 and 16 that holds the digit.
@@ -328,13 +327,6 @@ static const ByteOperator BYTE_OPERATORS[] = {
 };
 static_assert(std::size(BYTE_OPERATORS) == 3, "three byte operators");
 
-// Behind the quoted part (a character constant, the digits of B'0101') that
-// opens at p, or at the end.
-size_t behind_quotes(std::string_view t, size_t p) {
-    const size_t close = t.find(t[p], p + 1);
-    return close == std::string_view::npos ? t.size() : close + 1;
-}
-
 // The end of the operand of a unary operator that begins at p: signs, then
 // a group in parentheses or one number, symbol or constant. p when there is none.
 size_t operand_end(std::string_view t, size_t p) {
@@ -345,7 +337,7 @@ size_t operand_end(std::string_view t, size_t p) {
         int depth = 0;
         for (size_t q = p; q < t.size(); ++q) {
             if (is_quote(t[q])) {
-                q = behind_quotes(t, q) - 1;
+                q = behind_quoted(t, q) - 1;
                 continue;
             }
             depth += t[q] == '(' ? 1 : t[q] == ')' ? -1 : 0;
@@ -353,11 +345,11 @@ size_t operand_end(std::string_view t, size_t p) {
         }
         return t.size();
     }
-    if (is_quote(t[p])) return behind_quotes(t, p);
+    if (is_quote(t[p])) return behind_quoted(t, p);
     const size_t first = p;
     if (t[p] == '$' || t[p] == '.' || t[p] == '\\') ++p;
     while (p < t.size() && (is_symbol_char(t[p]) || t[p] == 'x')) ++p;
-    if (p < t.size() && is_quote(t[p]) && p > first) p = behind_quotes(t, p);  // H'1F'
+    if (p < t.size() && is_quote(t[p]) && p > first) p = behind_quoted(t, p);  // H'1F'
     return p;
 }
 
@@ -368,7 +360,7 @@ size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator 
     size_t p = 0;
     while (p < before) {
         if (is_quote(t[p]) && !(p > 0 && is_symbol_char(t[p - 1]))) {
-            p = behind_quotes(t, p);
+            p = behind_quoted(t, p);
         } else if (is_symbol_start(t[p]) || (t[p] >= '0' && t[p] <= '9')) {
             const size_t first = p;
             while (p < t.size() && is_symbol_char(t[p])) ++p;

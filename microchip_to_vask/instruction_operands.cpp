@@ -13,12 +13,6 @@ namespace c5x_vask {
 
 namespace {
 
-// Puts t in place of the operands read since start and moves CUR behind it.
-void put_back(State &S, int start, const std::string &t) {
-    LINE_REPLACE(S, start, S.CUR - start, t);
-    S.CUR = start + static_cast<int>(t.size());
-}
-
 std::string fetch_expr(State &S) {
     GETOPERAND(S);
     REPLACE_EXPR(S, S.OPERAND);
@@ -106,12 +100,12 @@ const TrisPort *find_tris_port(const State &S, const std::string &v) {
 
 void EXPR_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
-    put_back(S, start, fetch_expr(S) + with_arg(x));
+    PUT_BACK(S, start, fetch_expr(S) + with_arg(x));
 }
 
 void LITERAL_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
-    put_back(S, start, "#" + fetch_expr(S) + with_arg(x));
+    PUT_BACK(S, start, "#" + fetch_expr(S) + with_arg(x));
 }
 
 void ARITH_OPERANDS(State &S, std::string_view) {
@@ -124,7 +118,7 @@ void ARITH_OPERANDS(State &S, std::string_view) {
         t = f + ",W";
     else
         t = odd_dest(S, f);
-    put_back(S, start, t);
+    PUT_BACK(S, start, t);
 }
 
 void BIT_OPERANDS(State &S, std::string_view) {
@@ -132,12 +126,12 @@ void BIT_OPERANDS(State &S, std::string_view) {
     const std::string f = fetch_reg(S);
     EXPECT_COMMA(S);
     const std::string b = fetch_expr(S);
-    put_back(S, start, f + ":#" + b);
+    PUT_BACK(S, start, f + ":#" + b);
 }
 
 void REG_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
-    put_back(S, start, fetch_reg(S) + with_arg(x));
+    PUT_BACK(S, start, fetch_reg(S) + with_arg(x));
 }
 
 void MOVE_OPERANDS(State &S, std::string_view) {
@@ -150,7 +144,7 @@ void MOVE_OPERANDS(State &S, std::string_view) {
         t = f + ",W";
     else
         t = odd_dest(S, f);
-    put_back(S, start, t);
+    PUT_BACK(S, start, t);
 }
 
 void REG_DEST_OPERANDS(State &S, std::string_view) {
@@ -163,12 +157,12 @@ void REG_DEST_OPERANDS(State &S, std::string_view) {
         t = f + ",W";
     else
         t = odd_dest(S, f);
-    put_back(S, start, t);
+    PUT_BACK(S, start, t);
 }
 
 void PREFIX_REG_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
-    put_back(S, start, std::string(x) + "," + fetch_reg(S));
+    PUT_BACK(S, start, std::string(x) + "," + fetch_reg(S));
 }
 
 void TRIS_OPERAND(State &S, std::string_view x) {
@@ -185,7 +179,7 @@ void TRIS_OPERAND(State &S, std::string_view x) {
     } else {
         name = "TRIS^" + v;
     }
-    put_back(S, start, std::string(x) + "," + name);
+    PUT_BACK(S, start, std::string(x) + "," + name);
 }
 
 }  // namespace c5x_vask

@@ -45,15 +45,6 @@ static const RadixName RADIX_NAMES[] = {
 };
 static_assert(std::size(RADIX_NAMES) == 9, "nine radix names");
 
-// The operand from CUR on, translated and put back where it stood.
-void translate_operand(State &S) {
-    const int start = S.CUR;
-    GETOPERAND(S);
-    REPLACE_EXPR(S, S.OPERAND);
-    LINE_REPLACE(S, start, S.CUR - start, S.OPERAND);
-    S.CUR = start + S.OPERAND.length();
-}
-
 // A known value as a VASK number, otherwise the expression itself.
 std::string value_text(const State &S, const std::string &vask) {
     long value = 0;
@@ -80,7 +71,7 @@ void CONFIG_OPERAND(State &S, std::string_view) {
         return;
     }
     S.CUR = start;
-    translate_operand(S);
+    EXPR_OPERAND(S, {});
 }
 
 void PROCESSOR_NAME(State &S, std::string_view) {
@@ -95,8 +86,7 @@ void PROCESSOR_NAME(State &S, std::string_view) {
     for (const Processor &p : PROCESSORS) {
         if (name == p.name && p.with_71_or_84 == c71_or_84) {
             const std::string procset = std::string(".PROCSET ") + p.vask;
-            LINE_REPLACE(S, start, S.CUR - start, procset);
-            S.CUR = start + static_cast<int>(procset.size());
+            PUT_BACK(S, start, procset);
             return;
         }
     }
@@ -110,8 +100,7 @@ void RADIX_NAME(State &S, std::string_view) {
     for (const RadixName &r : RADIX_NAMES) {
         if (S.OPERAND == r.name) {
             const std::string base = "10'" + std::to_string(r.radix);
-            LINE_REPLACE(S, start, S.CUR - start, base);
-            S.CUR = start + static_cast<int>(base.size());
+            PUT_BACK(S, start, base);
             S.RADIX = r.radix;
             return;
         }
@@ -139,8 +128,7 @@ void ASSIGN_NAME(State &S, std::string_view x) {
     REPLACE_EXPR(S, S.OPERAND);
     DEFINE_VALUE(S, key, S.OPERAND.view());
     const std::string assignment = name + " " + std::string(x) + " " + S.OPERAND.str();
-    LINE_REPLACE(S, start, S.CUR - start, assignment);
-    S.CUR = start + static_cast<int>(assignment.size());
+    PUT_BACK(S, start, assignment);
 }
 
 void KEEP_MCHIP(State &S, std::string_view) { S.MCHIP_NOTE = NOTE_KEPT; }
@@ -165,14 +153,12 @@ void CBLOCK_START(State &S, std::string_view) {
         S.CBLOCK_NEXT = value_text(S, S.OPERAND.str());
     }
     S.IN_CBLOCK = true;
-    LINE_INSERT(S, start, "; ");
-    SKIP_TO_END(S);
+    COMMENT_OUT(S, start);
 }
 
 void CBLOCK_END(State &S, std::string_view) {
     S.IN_CBLOCK = false;
-    LINE_INSERT(S, S.SYM_START, "; ");
-    SKIP_TO_END(S);
+    COMMENT_OUT(S, S.SYM_START);
 }
 
 void CBLOCK_NAMES(State &S) {
@@ -206,13 +192,12 @@ void CBLOCK_NAMES(State &S) {
     }
     if (assignment.empty()) return;
     S.CUR = end;
-    LINE_REPLACE(S, start, end - start, assignment);
-    S.CUR = start + static_cast<int>(assignment.size());
+    PUT_BACK(S, start, assignment);
 }
 
 void MACRO_ARGUMENTS(State &S) {
     if (AT_END(S) || AT_SEMICOLON(S)) return;
-    do translate_operand(S);
+    do EXPR_OPERAND(S, {});
     while (SKIP_COMMA(S));
 }
 

@@ -8,21 +8,6 @@ namespace c5x_vask {
 
 using platform::upcase;
 
-namespace {
-
-bool is_quote(char c) { return c == '\'' || c == '"'; }
-
-// Behind the quoted part that opens at pos (a text, a character constant, the
-// digits of B'0101'), or behind the end when it is not closed.
-size_t behind_quoted(std::string_view text, size_t pos) {
-    const char q = text[pos];
-    size_t p = pos + 1;
-    while (p < text.size() && text[p] != q) ++p;
-    return p < text.size() ? p + 1 : p;
-}
-
-}  // namespace
-
 int STATEMENT_END(const State &S, int pos) {
     const std::string_view text = LINE_TEXT(S);
     size_t p = static_cast<size_t>(pos - 1);
@@ -92,8 +77,8 @@ void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters) {
     written += TAB;
     written = (start == 1 ? std::string(1, TAB) : std::string()) + written + text;
     if (check_it) written += CHECK_COMMENT;
-    LINE_REPLACE(S, start, end - start, written);
-    S.CUR = start + static_cast<int>(written.size());
+    S.CUR = end;
+    PUT_BACK(S, start, written);
 }
 
 }  // namespace c5x_vask

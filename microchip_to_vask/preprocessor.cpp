@@ -17,8 +17,6 @@ using platform::upcase;
 
 namespace {
 
-bool is_quote(char c) { return c == '\'' || c == '"'; }
-
 // Characters that join the parts of an expression.
 bool joins(char c) {
     static const std::string_view JOINING = " \t,+-*/&|^~!<>=%$";
@@ -52,12 +50,6 @@ bool one_value(const std::string &text) {
         }
     }
     return true;
-}
-
-// The statement from start on becomes a comment.
-void comment_out(State &S, int start) {
-    LINE_INSERT(S, start, "; ");
-    SKIP_TO_END(S);
 }
 
 // The statement text from CUR to the comment, without its blanks at the end.
@@ -130,13 +122,13 @@ void DEFINE_NAME(State &S, std::string_view) {
         REPLACE_EXPR(S, value);
         DEFINE_VALUE(S, key, value.view());
         const std::string assignment = name + " = " + value.str();
-        LINE_REPLACE(S, start, end - start, assignment);
-        S.CUR = start + static_cast<int>(assignment.size());
+        S.CUR = end;
+        PUT_BACK(S, start, assignment);
         return;
     }
     S.TEXTS[key] = text;
     S.NAMES.insert(key);
-    comment_out(S, start);
+    COMMENT_OUT(S, start);
     REPORT_NOTE(S, NOTE_TEXT_DEFINE);
 }
 
@@ -147,7 +139,7 @@ void UNDEFINE_NAME(State &S, std::string_view) {
         S.MCHIP_NOTE = NOTE_KEPT;
         return;
     }
-    comment_out(S, start);
+    COMMENT_OUT(S, start);
 }
 
 void INCLUDE_FILE(State &S, std::string_view) {

@@ -12,6 +12,12 @@ using platform::upcase;
 bool is_blank(char c) { return c == ' ' || c == TAB; }
 bool is_symbol_start(char c) { return (c >= 'A' && c <= 'Z') || c == '?' || c == '_'; }
 bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9'); }
+bool is_quote(char c) { return c == '\'' || c == '"'; }
+
+size_t behind_quoted(std::string_view text, size_t pos) {
+    const size_t close = text.find(text[pos], pos + 1);
+    return close == std::string_view::npos ? text.size() : close + 1;
+}
 
 namespace {
 
@@ -21,7 +27,6 @@ char char_at(const State &S, int pos) {
 }
 
 bool printable(char c) { return static_cast<unsigned char>(c) >= 32; }
-bool is_quote(char c) { return c == '\'' || c == '"'; }
 
 // Position of the end-of-line mark.
 int mark_pos(const State &S) { return S.LINE.length(); }
@@ -201,6 +206,16 @@ void GETOPERAND(State &S) {
 void REPLACE_WORD(State &S, int count, std::string_view text) {
     LINE_REPLACE(S, S.SYM_START, count, text);
     S.CUR = S.CUR - count + static_cast<int>(text.size());
+}
+
+void PUT_BACK(State &S, int start, std::string_view text) {
+    LINE_REPLACE(S, start, S.CUR - start, text);
+    S.CUR = start + static_cast<int>(text.size());
+}
+
+void COMMENT_OUT(State &S, int start) {
+    LINE_INSERT(S, start, "; ");
+    SKIP_TO_END(S);
 }
 
 void UNQUOTE(State &S) {

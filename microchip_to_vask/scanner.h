@@ -19,6 +19,10 @@ constexpr int ERR_END_EXPECTED = 46;
 bool is_blank(char c);
 bool is_symbol_start(char c);
 bool is_symbol_char(char c);
+bool is_quote(char c);
+// Behind the quoted part that opens at pos (a text, a character constant, the
+// digits of B'0101'), or behind the end when it is not closed.
+size_t behind_quoted(std::string_view text, size_t pos);
 
 // Puts text (a source line) into LINE with the end-of-line mark behind it;
 // at most 254 characters are kept. CUR goes to 1.
@@ -48,6 +52,10 @@ void CHECK_END(State &S);
 void GET_SYMBOL(State &S);
 void GETOPERAND(State &S);
 void REPLACE_WORD(State &S, int count, std::string_view text);
+// Puts text in place of what was read since start and moves CUR behind it.
+void PUT_BACK(State &S, int start, std::string_view text);
+// The statement from start on becomes a comment; CUR goes to the end.
+void COMMENT_OUT(State &S, int start);
 void UNQUOTE(State &S);
 
 void REPORT_ERROR(State &S, int number);

@@ -84,7 +84,8 @@ void write_usage_error(const std::string &message) {
 // opens a file, and refuses it with message when it cannot.
 template <typename Open>
 bool ask_file(State &S, std::string given, const char *question, const char *extension, const char *message,
-              bool failed, Open open, String255 &name) {
+              Open open, String255 &name) {
+    bool failed = false;  // a name was tried and refused
     for (;;) {
         std::string typed;
         std::string shown;
@@ -178,14 +179,14 @@ void OPEN_FILES(State &S, const std::vector<std::string> &names) {
         return S.INPUT.open_read(name);
     };
     if (!ask_file(S, !names.empty() ? names[0] : std::string(), "Input filename (.INP):  ", ".INP", "Cannot open ",
-                  false, open_input, S.INPUT_NAME))
+                  open_input, S.INPUT_NAME))
         return;
     // the output may never be the input itself: that would destroy the source
     auto create_output = [&S, &input_file](const std::string &name) {
         return !platform::same_file(name, input_file) && S.OUTPUT.create(name);
     };
     if (!ask_file(S, names.size() >= 2 ? names[1] : std::string(), "Output filename (.OUT): ", ".OUT",
-                  "Cannot create ", false, create_output, S.OUTPUT_NAME)) {
+                  "Cannot create ", create_output, S.OUTPUT_NAME)) {
         S.INPUT.close();
         return;
     }

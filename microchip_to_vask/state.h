@@ -23,9 +23,6 @@ using String2 = platform::ShortString<2>;
 // The end-of-line mark that stands behind the last character of LINE.
 constexpr char EOL_MARK = '\r';
 constexpr char TAB = '\t';
-// Appended where the translation needs a human check.
-constexpr const char *CHECK_MARK = " *** check it *** ";
-
 struct State {
     // options, set once from the command line
     bool OPT_DEBUG;       // "/D": echo lines, trace the operand routines, no stars

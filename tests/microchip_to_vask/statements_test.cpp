@@ -11,7 +11,6 @@
 namespace c5x_vask {
 namespace {
 
-const std::string CHECK = " *** check it *** ";
 
 struct Case {
     const char *options;  // letters of the switches: "7", "8", "N", "P"
