@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "dis.h"
+#include "diagnostic.h"
 #include "names.h"
 #include "output_file.h"
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "dis.h"
+#include "diagnostic.h"
 #include "names.h"
 
 namespace dis {

@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "driver.h"
+#include "diagnostic.h"
 #include "names.h"
 
 namespace c5x_vask {

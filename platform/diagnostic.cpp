@@ -17,7 +17,13 @@ std::string diagnostic_text(std::string_view file, int line, std::string_view ki
 }
 
 void diagnostic(std::string_view file, int line, std::string_view kind, std::string_view text) {
-    std::string out = diagnostic_text(file, line, kind, text) + "\n";
+    err_writeln(diagnostic_text(file, line, kind, text));
+}
+
+void err_writeln(std::string_view text) {
+    con_flush();  // the console lines in front of it go out first
+    std::string out(text);
+    out += "\n";
     if (std::fwrite(out.data(), 1, out.size(), stderr) != out.size() || std::fflush(stderr) != 0)
         io_failure("cannot write to standard error");
 }

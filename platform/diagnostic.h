@@ -14,6 +14,8 @@ namespace platform {
 std::string diagnostic_text(std::string_view file, int line, std::string_view kind, std::string_view text);
 // Writes that line and a line break to standard error.
 void diagnostic(std::string_view file, int line, std::string_view kind, std::string_view text);
+// One line on standard error, behind what the console has written so far.
+void err_writeln(std::string_view text);
 // "error N".
 std::string error_kind(int number);
 

@@ -1,8 +1,5 @@
 #include "names.h"
 
-#include <cstdio>
-
-#include "io.h"
 #include "short_string.h"
 
 namespace platform {
@@ -33,12 +30,6 @@ std::string without_extension(const std::string &name) {
     size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot < start || dot == start) return name;  // ".hidden" has no extension
     return name.substr(0, dot);
-}
-
-void err_writeln(const std::string &text) {
-    std::string line = text + "\n";
-    if (std::fwrite(line.data(), 1, line.size(), stderr) != line.size() || std::fflush(stderr) != 0)
-        io_failure("cannot write to standard error");
 }
 
 }  // namespace platform

@@ -26,7 +26,4 @@ std::string extension_for(const std::string &typed, const std::string &extension
 // "sub.d/prog", "sub.d/prog" stays.
 std::string without_extension(const std::string &name);
 
-// One line on standard error.
-void err_writeln(const std::string &text);
-
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "command_line.h"
+#include "diagnostic.h"
 #include "names.h"
 #include "output_file.h"
 #include "vask.h"
