@@ -153,8 +153,6 @@ std::array<int16_t, 256> index_by_code(const Row (&rows)[N]) {
     return index;
 }
 
-bool has_port_c() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
-
 std::string literal_operand(int k) {
     std::string name;
     if (LITERAL_NAME(k, name)) return "#" + name;
@@ -174,7 +172,9 @@ std::string bit_operand(int w) {
 bool behind_skip() {
     int w = 0;
     if (S.INSTR_ADDR == S.START_ADDR || !WORD_AT(S.INSTR_ADDR - 1, w)) return false;
-    return (w & 0xFE00) == 0x0600 || (w & 0xFFC0) == 0x02C0 || (w & 0xFFC0) == 0x03C0;
+    int number = 0;
+    const Form form = find_entry(w, number).form;
+    return form == Form::BIT_TEST || form == Form::REG_SKIP;
 }
 
 void DATA_WORD() {
@@ -193,6 +193,8 @@ void DATA_WORD() {
 
 int CURRENT_WORD() { return S.HI * 256 + S.LO; }
 
+bool HAS_PORT_C() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
+
 std::string MNEMONIC_OF(int code) {
     static const std::array<int16_t, 256> index = index_by_code(MNEMONICS);
     if (code < 0 || code >= 256 || index[static_cast<size_t>(code)] < 0) return "O_?";
@@ -203,16 +205,13 @@ std::string REG_NAME(int code) {
     static const std::array<int16_t, 256> index = index_by_code(REG_NAMES);
     if (code < 0 || code >= 256 || index[static_cast<size_t>(code)] < 0) return "R_?";
     const RegName &r = REG_NAMES[index[static_cast<size_t>(code)]];
-    return r.port_c && !has_port_c() ? "R_?" : r.text;
+    return r.port_c && !HAS_PORT_C() ? "R_?" : r.text;
 }
 
 std::string FILE_REG(int f) {
     f %= 32;
-    if (REGISTER_NAME(f)) {
-        USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
-        return S.LABEL.str();
-    }
-    if (f <= 6 || (f == 7 && has_port_c())) return REG_NAME(f);
+    // a name of the names file wins over the built-in register names
+    if (!REGISTER_NAME(f) && (f <= 6 || (f == 7 && HAS_PORT_C()))) return REG_NAME(f);
     USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
     return S.LABEL.str();
 }

@@ -35,23 +35,23 @@ std::string named_file(DiagnosticFile which) {
 
 // code  console text (behind "FATAL: ")  FILE_NAME follows  file named  message  cause  exit status
 const Diagnostic DIAGNOSTICS[] = {
-    {1, FATAL_KIND, "Unknown symbol table", false, IMAGE_FILE, "unknown symbol table",
+    {1, "Unknown symbol table", false, IMAGE_FILE, "unknown symbol table",
      "a label of a kind the disassembler does not know (a fault of DIS_C5X itself)", FATAL_STATUS},
-    {2, FATAL_KIND, "Area tree truncated", false, IMAGE_FILE, "area tree truncated",
+    {2, "Area tree truncated", false, IMAGE_FILE, "area tree truncated",
      "pass 2 reached an address behind the last program or data area found", FATAL_STATUS},
-    {4, FATAL_KIND, "Cannot open ", true, FILE_NAME_FILE, "cannot open the image",
+    {4, "Cannot open ", true, FILE_NAME_FILE, "cannot open the image",
      "the image file (name.BIN) does not exist or cannot be read", NO_FILE_STATUS},
-    {5, FATAL_KIND, "Error to create ", true, FILE_NAME_FILE, "cannot create the output file",
+    {5, "Error to create ", true, FILE_NAME_FILE, "cannot create the output file",
      "the output file (.ASM or .LST) cannot be created (a missing folder, no permission to write), or it is the image itself", NO_FILE_STATUS},
-    {7, FATAL_KIND, "Cannot reset source", false, IMAGE_FILE, "cannot read the image again for pass 2",
+    {7, "Cannot reset source", false, IMAGE_FILE, "cannot read the image again for pass 2",
      "the image file cannot be read from its beginning again", FATAL_STATUS},
-    {9, FATAL_KIND, "Empty command line", false, NO_FILE, "no image named",
+    {9, "Empty command line", false, NO_FILE, "no image named",
      "DIS_C5X was started without any parameter (the usage follows)", USAGE_STATUS},
-    {10, FATAL_KIND, "Intel HEX ", true, FILE_NAME_FILE, "bad Intel HEX record",
+    {10, "Intel HEX ", true, FILE_NAME_FILE, "bad Intel HEX record",
      "a record of a .HEX image that is not valid Intel HEX: the line and what is wrong follow the message", FATAL_STATUS},
-    {11, FATAL_KIND, "FILE line N: what is wrong", false, NO_FILE, "what is wrong",
+    {11, "FILE line N: what is wrong", false, NO_FILE, "what is wrong",
      "a line of the names file that is malformed, names an address outside the image, a name that is no VASK symbol or one used twice", FATAL_STATUS},
-    {12, FATAL_KIND, "FILE: cannot open the names file", false, NO_FILE, "cannot open the names file",
+    {12, "FILE: cannot open the names file", false, NO_FILE, "cannot open the names file",
      "the names file given with /N: does not exist or cannot be read", NO_FILE_STATUS},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));

@@ -16,14 +16,12 @@ constexpr int FATAL_STATUS = 4;    // a run ended by FATAL fails
 constexpr int USAGE_STATUS = 1;    // a wrong command line
 constexpr int NO_FILE_STATUS = 3;  // nothing written: a named file cannot be opened or created
 extern const char *const BANNER;
-enum DiagnosticKind { FATAL_KIND, NOTE_KIND };
 // The file a standard-error line names: the image, the file in FILE_NAME
 // (the name as built, for a file that cannot be opened or created), or none
 // (the program's name stands there).
 enum DiagnosticFile { IMAGE_FILE, FILE_NAME_FILE, NO_FILE };
 struct Diagnostic {
     int code;
-    DiagnosticKind kind;
     const char *console;  // behind "FATAL: "; nullptr: the code in decimal
     bool with_file_name;  // FILE_NAME follows the console text
     DiagnosticFile file;
@@ -114,6 +112,8 @@ void CREATE_SYMBOL_TABLES();
 void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table);
 void MAKE_LABEL(int table);
 void HEX_OF(uint32_t value, int n);
+// "16'" and the value in hexadecimal without leading zeros (through HEX).
+std::string HEX_TEXT(uint32_t value);
 SymbolRecord &CUR_RECORD();
 bool HAS_TARGET_AT(uint32_t addr);
 
@@ -121,6 +121,8 @@ bool HAS_TARGET_AT(uint32_t addr);
 void DECODE_INSTR();
 void CLEAR_STATEMENT();
 std::string REG_NAME(int code);
+// The PIC16C55 and PIC16C57 have port C (register 7).
+bool HAS_PORT_C();
 std::string MNEMONIC_OF(int code);
 std::string FILE_REG(int f);
 std::string JUMP_TARGET(bool with_bit_8);
@@ -142,6 +144,7 @@ void EMIT_LABEL(bool in_program);
 void DATA_LINE();
 void BUILD_STATEMENT_LINE();
 void WRITE_LINE(std::string_view text);  // INDENT is the caller's
+void WRITE_INDENTED(std::string_view text);  // behind INDENT
 
 // ---- symbol_list.cpp ---------------------------------------------------------
 void SYMBOL_LIST();

@@ -28,13 +28,6 @@ static const Memory MEMORIES[] = {
     {57, 0x800},
 };
 
-std::string hex_text(uint32_t value) {
-    HEX_OF(value, -4);
-    return "16'" + S.HEX.str();
-}
-
-void write_indented(const std::string &text) { WRITE_LINE(S.INDENT.str() + text); }
-
 // The ID locations as one .IDLOCS value: four words of one digit each.
 bool idlocs_value(uint32_t &value) {
     uint32_t first = PROGRAM_MEMORY_WORDS();
@@ -49,7 +42,7 @@ bool idlocs_value(uint32_t &value) {
 }
 
 std::string words_text(uint32_t from, uint32_t to) {
-    return hex_text(from) + (to != from ? " to " + hex_text(to) : "");
+    return HEX_TEXT(from) + (to != from ? " to " + HEX_TEXT(to) : "");
 }
 
 }  // namespace
@@ -62,7 +55,7 @@ uint32_t PROGRAM_MEMORY_WORDS() {
 
 void PLACE_IMAGE() {
     const uint32_t size = PROGRAM_MEMORY_WORDS();
-    const std::string processor = "the PIC16C" + std::to_string(S.PROC_NUMBER) + " has " + hex_text(size) + " words";
+    const std::string processor = "the PIC16C" + std::to_string(S.PROC_NUMBER) + " has " + HEX_TEXT(size) + " words";
     S.beyond.clear();
     if (!S.is_hex) {
         uint64_t words = S.image_bytes.size() / 2;
@@ -117,14 +110,14 @@ void PLACE_IMAGE() {
         uint32_t a = w.first;
         if (a == CONFIG_ADDRESS) {
             close_run();
-            NOTE(NOTE_CONFIG_WORD, hex_text(a) + ": " + hex_text(w.second) + ", written as .CONFIG");
+            NOTE(NOTE_CONFIG_WORD, HEX_TEXT(a) + ": " + HEX_TEXT(w.second) + ", written as .CONFIG");
             continue;
         }
         if (a >= size && a < size + ID_LOCATIONS) {
             close_run();
             if (!ids_named)
                 NOTE(NOTE_ID_LOCATIONS, words_text(size, size + ID_LOCATIONS - 1) +
-                                            (as_idlocs ? ": written as .IDLOCS " + hex_text(idlocs)
+                                            (as_idlocs ? ": written as .IDLOCS " + HEX_TEXT(idlocs)
                                                        : ": written as data (not four words of one digit each)"));
             ids_named = true;
             continue;
@@ -149,8 +142,8 @@ void WRITE_BEYOND() {
     bool as_idlocs = idlocs_value(idlocs);
     const uint32_t size = PROGRAM_MEMORY_WORDS();
     for (const auto &w : S.beyond)
-        if (w.first == CONFIG_ADDRESS) write_indented("\t.CONFIG\t" + hex_text(w.second));
-    if (as_idlocs) write_indented("\t.IDLOCS\t" + hex_text(idlocs));
+        if (w.first == CONFIG_ADDRESS) WRITE_INDENTED("\t.CONFIG\t" + HEX_TEXT(w.second));
+    if (as_idlocs) WRITE_INDENTED("\t.IDLOCS\t" + HEX_TEXT(idlocs));
 
     // every other word as data, three to a line, each run behind its .LOC
     bool open = false;
@@ -158,7 +151,7 @@ void WRITE_BEYOND() {
     int on_line = 0;
     std::string line;
     auto flush = [&] {
-        if (on_line > 0) write_indented(line);
+        if (on_line > 0) WRITE_INDENTED(line);
         on_line = 0;
     };
     for (const auto &w : S.beyond) {
@@ -166,11 +159,11 @@ void WRITE_BEYOND() {
         if (a == CONFIG_ADDRESS || (as_idlocs && a >= size && a < size + ID_LOCATIONS)) continue;
         if (!open || a != next) {
             flush();
-            write_indented("\t.LOC\t" + hex_text(a));
+            WRITE_INDENTED("\t.LOC\t" + HEX_TEXT(a));
             open = true;
         }
         if (on_line == 3) flush();
-        line = on_line == 0 ? "\t.16\t\t" + hex_text(w.second) : line + "," + hex_text(w.second);
+        line = on_line == 0 ? "\t.16\t\t" + HEX_TEXT(w.second) : line + "," + HEX_TEXT(w.second);
         ++on_line;
         next = a + 1;
     }

@@ -20,7 +20,6 @@ void LOAD_IMAGE() {
     std::vector<uint8_t> raw;
     uint8_t byte = 0;
     while (S.image.read_byte(byte)) raw.push_back(byte);
-    S.image.reset();
     S.image_pos = 0;
     S.IMAGE_NAME = S.FILE_NAME;
     if (S.hex_typed || (!raw.empty() && raw[0] == ':')) {

@@ -105,13 +105,6 @@ struct Reader {
     }
 };
 
-std::string hex_text(uint32_t value) {
-    HEX_OF(value, -4);
-    return "16'" + S.HEX.str();
-}
-
-void write_indented(const std::string &text) { WRITE_LINE(S.INDENT.str() + text); }
-
 // The area list rebuilt with [from, to] of one kind, neighbours of one kind joined.
 void lay_over(uint32_t from, uint32_t to, bool program) {
     std::vector<AreaRecord> out;
@@ -172,19 +165,19 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
         case Kind::LABEL: {
             uint32_t a = address("an address");
             std::string name = new_name(r.name());
-            if (!n.labels.emplace(a, name).second) r.fail("the address " + hex_text(a) + " is named twice");
+            if (!n.labels.emplace(a, name).second) r.fail("the address " + HEX_TEXT(a) + " is named twice");
             break;
         }
         case Kind::REG: {
             uint32_t reg = r.number("a register");
-            if (reg > 31) r.fail("no register: " + hex_text(reg));
+            if (reg > 31) r.fail("no register: " + HEX_TEXT(reg));
             std::string name = new_name(r.name());
-            if (!n.registers.emplace(reg, name).second) r.fail("the register " + hex_text(reg) + " is named twice");
+            if (!n.registers.emplace(reg, name).second) r.fail("the register " + HEX_TEXT(reg) + " is named twice");
             break;
         }
         case Kind::BIT: {
             uint32_t reg = r.number("a register");
-            if (reg > 31) r.fail("no register: " + hex_text(reg));
+            if (reg > 31) r.fail("no register: " + HEX_TEXT(reg));
             uint32_t bit = r.number("a bit");
             if (bit > 7) r.fail("no bit: " + std::to_string(bit));
             std::string name = new_name(r.name());
@@ -194,7 +187,7 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
         }
         case Kind::LITERAL: {
             uint32_t value = r.number("a value");
-            if (value > 255) r.fail("no literal: " + hex_text(value));
+            if (value > 255) r.fail("no literal: " + HEX_TEXT(value));
             std::string name = new_name(r.name());
             uint32_t from = 0, to = 0xFFFFFFFF;
             if (!r.at_end()) from = to = r.number("an address");
@@ -234,7 +227,7 @@ void CHECK_NAMES() {
     uint64_t words = S.image_bytes.size() / 2;
     for (const auto &a : n.address_lines) {
         if (static_cast<uint32_t>(a.first - S.START_ADDR) >= words)
-            FATAL_IN_FILE(11, n.file, a.second, "the address " + hex_text(a.first) + " lies outside the image");
+            FATAL_IN_FILE(11, n.file, a.second, "the address " + HEX_TEXT(a.first) + " lies outside the image");
     }
 }
 
@@ -284,29 +277,29 @@ bool NAMED_ADDRESS(uint32_t addr) {
 void WRITE_COMMENTS(uint32_t addr) {
     Names &n = S.names;
     while (n.next_comment < n.comments.size() && n.comments[n.next_comment].first <= addr) {
-        write_indented("; " + n.comments[n.next_comment].second);
+        WRITE_INDENTED("; " + n.comments[n.next_comment].second);
         ++n.next_comment;
     }
 }
 
 void WRITE_NAMED_BITS() {
     for (const auto &b : S.names.bits)
-        if (b.second.used) write_indented(b.second.name + "\t=\t16'0" + std::to_string(b.first.second));
+        if (b.second.used) WRITE_INDENTED(b.second.name + "\t=\t16'0" + std::to_string(b.first.second));
 }
 
 void WRITE_NAMED_LITERALS() {
     for (const NamedLiteral &l : S.names.literals) {
         if (!l.used) continue;
         HEX_OF(l.value, 1);
-        write_indented(l.name + "\t=\t16'" + S.HEX.str());
+        WRITE_INDENTED(l.name + "\t=\t16'" + S.HEX.str());
     }
 }
 
 void WRITE_NAMED_LABELS() {
     for (const auto &l : S.names.labels) {
         if (S.names.label_written[l.first]) continue;
-        write_indented("\t.LOC\t" + hex_text(l.first));
-        write_indented(l.second + ":");
+        WRITE_INDENTED("\t.LOC\t" + HEX_TEXT(l.first));
+        WRITE_INDENTED(l.second + ":");
     }
 }
 
@@ -336,18 +329,18 @@ void WRITE_NAMES_FILE() {
             done.insert(rec.addr);
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
-            f.writeln("LABEL\t" + hex_text(rec.addr) + "\t" + S.LABEL.str());
+            f.writeln("LABEL\t" + HEX_TEXT(rec.addr) + "\t" + S.LABEL.str());
         }
     }
     for (const auto &l : n.labels)
-        if (!done.count(l.first)) f.writeln("LABEL\t" + hex_text(l.first) + "\t" + l.second);
+        if (!done.count(l.first)) f.writeln("LABEL\t" + HEX_TEXT(l.first) + "\t" + l.second);
     for (const auto &group : S.tables[0]) {
         for (int r : group.second) {
             const SymbolRecord &rec = S.records[r];
             if (!(rec.flags & FLAG_VARIABLE) || !(rec.marks & MARK_USED)) continue;
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
-            f.writeln("REG\t" + hex_text(rec.addr) + "\t" + S.LABEL.str());
+            f.writeln("REG\t" + HEX_TEXT(rec.addr) + "\t" + S.LABEL.str());
         }
     }
     std::vector<std::pair<int, int>> bits = n.bits_seen;
@@ -363,7 +356,7 @@ void WRITE_NAMES_FILE() {
             auto named_reg = n.registers.find(static_cast<uint32_t>(b.first));
             if (named_reg != n.registers.end()) {
                 reg = named_reg->second;
-            } else if (b.first <= 6 || (b.first == 7 && (S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57))) {
+            } else if (b.first <= 6 || (b.first == 7 && HAS_PORT_C())) {
                 reg = b.first == 0 ? "INDF" : REG_NAME(b.first);
             } else {
                 HEX_OF(static_cast<uint32_t>(b.first), 1);
@@ -371,7 +364,7 @@ void WRITE_NAMES_FILE() {
             }
             name = reg + "_" + std::to_string(b.second);
         }
-        f.writeln("BIT\t" + hex_text(static_cast<uint32_t>(b.first)) + "\t" + std::to_string(b.second) + "\t" + name);
+        f.writeln("BIT\t" + HEX_TEXT(static_cast<uint32_t>(b.first)) + "\t" + std::to_string(b.second) + "\t" + name);
     }
     for (const auto &group : S.tables[3]) {
         for (int r : group.second) {
@@ -379,19 +372,19 @@ void WRITE_NAMES_FILE() {
             if (!(rec.marks & MARK_USED)) continue;
             S.CUR_SYMBOL = r;
             MAKE_LABEL(3);
-            f.writeln("LITERAL\t" + hex_text(rec.addr) + "\t" + S.LABEL.str());
+            f.writeln("LITERAL\t" + HEX_TEXT(rec.addr) + "\t" + S.LABEL.str());
         }
     }
     for (const NamedLiteral &l : n.literals) {
-        std::string line = "LITERAL\t" + hex_text(l.value) + "\t" + l.name;
-        if (l.from != 0 || l.to != 0xFFFFFFFF) line += "\t" + hex_text(l.from) + "\t" + hex_text(l.to);
+        std::string line = "LITERAL\t" + HEX_TEXT(l.value) + "\t" + l.name;
+        if (l.from != 0 || l.to != 0xFFFFFFFF) line += "\t" + HEX_TEXT(l.from) + "\t" + HEX_TEXT(l.to);
         f.writeln(line);
     }
     if (!S.NO_AREAS)
         for (const AreaRecord &a : S.areas)
             if (a.end > a.start)
-                f.writeln(std::string(a.is_program ? "CODE" : "DATA") + "\t" + hex_text(a.start) + "\t" + hex_text(a.end - 1));
-    for (const auto &c : n.comments) f.writeln("COMMENT\t" + hex_text(c.first) + "\t" + c.second);
+                f.writeln(std::string(a.is_program ? "CODE" : "DATA") + "\t" + HEX_TEXT(a.start) + "\t" + HEX_TEXT(a.end - 1));
+    for (const auto &c : n.comments) f.writeln("COMMENT\t" + HEX_TEXT(c.first) + "\t" + c.second);
     if (!f.close()) platform::con_writeln("Error: N");
     platform::con_writeln("Names written: " + n.write_file);
 }

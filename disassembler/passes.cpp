@@ -14,13 +14,11 @@ std::string hex2(int byte) {
     return S.HEX.str();
 }
 
-void write_indented(std::string_view text) { WRITE_LINE(S.INDENT.str() + std::string(text)); }
-
 // The label line of a names-file label where no jump or call leads.
 void named_label_line() {
     std::string name;
     if (!LABEL_NAME(S.ADDR, name) || S.names.label_written[S.ADDR]) return;
-    write_indented(name + ":");
+    WRITE_INDENTED(name + ":");
     S.names.label_written[S.ADDR] = true;
 }
 
@@ -36,16 +34,18 @@ size_t cursor_index() {
 
 void WRITE_LINE(std::string_view text) { S.output.writeln(text); }
 
+void WRITE_INDENTED(std::string_view text) { WRITE_LINE(S.INDENT.str() + std::string(text)); }
+
 void WRITE_HEADER() {
     S.INDENT = S.OPT_LISTING ? "\t\t\t" : "";
-    write_indented("\t.TITLE\t" + S.FILE_NAME.str());
-    write_indented("\t.PROC\t" + S.PROC_NAME.str());
-    write_indented("\t.PROCSET " + S.PROC_SET.str());
-    write_indented("\t.BASE\t10'10");
+    WRITE_INDENTED("\t.TITLE\t" + S.FILE_NAME.str());
+    WRITE_INDENTED("\t.PROC\t" + S.PROC_NAME.str());
+    WRITE_INDENTED("\t.PROCSET " + S.PROC_SET.str());
+    WRITE_INDENTED("\t.BASE\t10'10");
     WRITE_BEYOND();
     WRITE_LINE("");
     HEX_OF(S.START_ADDR, -4);
-    write_indented("\t.LOC\t16'" + S.HEX.str());
+    WRITE_INDENTED("\t.LOC\t16'" + S.HEX.str());
     WRITE_LINE("");
 }
 
@@ -89,7 +89,7 @@ void EMIT_LABEL(bool in_program) {
             S.records[r].marks |= MARK_LABEL_LINE;  // the symbol list need not define it
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
-            write_indented(S.LABEL.str() + ":");
+            WRITE_INDENTED(S.LABEL.str() + ":");
             S.names.label_written[S.ADDR] = true;
             return;
         }
@@ -224,8 +224,8 @@ void RUN_PASSES() {
     SYMBOL_LIST();
     std::string counts = std::to_string(S.LINE_COUNT) + "/" + std::to_string(S.SYMBOL_COUNT);
     con_writeln("Lines/Symbols: " + counts);
-    write_indented("\t.END");
-    write_indented("Lines/Symbols: " + counts);
+    WRITE_INDENTED("\t.END");
+    WRITE_INDENTED("Lines/Symbols: " + counts);
     WRITE_NAMES_FILE();
 }
 

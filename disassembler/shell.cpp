@@ -1,5 +1,4 @@
 // DIS_C5X shell: the command line, the six questions and the order of a run.
-#include <cstdio>
 #include <cstdlib>
 
 #include "dis.h"
@@ -139,12 +138,9 @@ void READ_HEX_ADDRESS(uint32_t &address) {
             if (!valid) REPORT_ADDRESS(answer.str(), "does not fit in 8 hexadecimal digits");
         }
         // an image starts inside the program memory of its processor: said, not refused
-        if (valid && address >= PROGRAM_MEMORY_WORDS()) {
-            char words[16];
-            std::snprintf(words, sizeof words, "%X", static_cast<unsigned>(PROGRAM_MEMORY_WORDS()));
+        if (valid && address >= PROGRAM_MEMORY_WORDS())
             REPORT_ADDRESS(answer.str(), "lies behind the program memory of the PIC16C" + std::to_string(S.PROC_NUMBER) +
-                                             " (16'" + words + " words)");
-        }
+                                             " (" + HEX_TEXT(PROGRAM_MEMORY_WORDS()) + " words)");
         if (valid) return;
         if (from_entry) REPORT_ENTRY();
         con_write("Error, reenter: ");

@@ -7,8 +7,6 @@ namespace dis {
 
 namespace {
 
-void write_indented(const std::string &text) { WRITE_LINE(S.INDENT.str() + text); }
-
 template <typename Visit>
 void for_each_record(int table, Visit visit) {
     for (const auto &group : S.tables[table])
@@ -27,7 +25,7 @@ void SYMBOL_LIST() {
             if (!(S.records[r].marks & MARK_USED)) return;
             S.CUR_SYMBOL = r;
             MAKE_LABEL(table);
-            write_indented(S.LABEL.str() + "\t=\t16'" + S.HEX.str());
+            WRITE_INDENTED(S.LABEL.str() + "\t=\t16'" + S.HEX.str());
         });
         if (table == 1) WRITE_NAMED_BITS();
         if (table == 3) WRITE_NAMED_LITERALS();
@@ -43,12 +41,12 @@ void SYMBOL_LIST() {
         if (rec.addr != expected) {
             expected = rec.addr;
             HEX_OF(rec.addr, -4);
-            write_indented("\t.LOC\t16'" + S.HEX.str());
+            WRITE_INDENTED("\t.LOC\t16'" + S.HEX.str());
         }
         S.CUR_SYMBOL = r;
         MAKE_LABEL(0);
-        write_indented(S.LABEL.str() + ":");
-        write_indented("\t.BLK.16\t\t1");
+        WRITE_INDENTED(S.LABEL.str() + ":");
+        WRITE_INDENTED("\t.BLK.16\t\t1");
         ++expected;
     });
     WRITE_LINE("");
@@ -66,10 +64,10 @@ void SYMBOL_LIST() {
             const SymbolRecord &rec = S.records[r];
             if (!(rec.marks & MARK_TARGET_USED) || !(rec.flags & FLAG_TARGET)) continue;
             HEX_OF(rec.addr, -4);
-            write_indented("\t.LOC\t16'" + S.HEX.str());
+            WRITE_INDENTED("\t.LOC\t16'" + S.HEX.str());
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
-            write_indented(S.LABEL.str() + ":");
+            WRITE_INDENTED(S.LABEL.str() + ":");
             S.names.label_written[rec.addr] = true;
             break;
         }

@@ -192,6 +192,11 @@ void HEX_OF(uint32_t value, int n) {
         while (S.HEX.length() > 1 && S.HEX.at(1) == '0') S.HEX.erase(1, 1);
 }
 
+std::string HEX_TEXT(uint32_t value) {
+    HEX_OF(value, -4);
+    return "16'" + S.HEX.str();
+}
+
 bool HAS_TARGET_AT(uint32_t addr) {
     const std::vector<int> *group = group_of(0, addr);
     if (group == nullptr) return false;
