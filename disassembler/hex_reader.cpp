@@ -33,12 +33,6 @@ const RecordType *record_type(int type) {
     return nullptr;
 }
 
-int hex_digit(uint8_t c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
 
 std::string hex2(unsigned value) {
     char text[8];
@@ -83,7 +77,7 @@ bool record_bytes(const std::string &line, std::vector<unsigned> &bytes, std::st
     }
     size_t digits = line.size() - 1;
     for (size_t i = 1; i < line.size(); ++i) {
-        if (hex_digit(static_cast<uint8_t>(line[i])) < 0) {
+        if (HEX_DIGIT(line[i]) < 0) {
             fault = "character " + std::to_string(i + 1) + " is no hexadecimal digit";
             return false;
         }
@@ -93,7 +87,7 @@ bool record_bytes(const std::string &line, std::vector<unsigned> &bytes, std::st
         return false;
     }
     for (size_t i = 1; i + 1 < line.size(); i += 2)
-        bytes.push_back(static_cast<unsigned>(hex_digit(line[i]) * 16 + hex_digit(line[i + 1])));
+        bytes.push_back(static_cast<unsigned>(HEX_DIGIT(line[i]) * 16 + HEX_DIGIT(line[i + 1])));
     if (bytes.size() < 5) {
         fault = "too short for a record";
         return false;
@@ -178,6 +172,13 @@ HexResult READ_INTEL_HEX(const std::vector<uint8_t> &text) {
     }
     result.ok = true;
     return result;
+}
+
+int HEX_DIGIT(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
 }
 
 }  // namespace dis

@@ -19,5 +19,7 @@ struct HexResult {
 // Reads the whole text. A word of which the file gives only one byte keeps
 // the erased value 16'FFF in the other.
 HexResult READ_INTEL_HEX(const std::vector<uint8_t> &text);
+// The value of a hexadecimal digit in either letter case; -1 for another character.
+int HEX_DIGIT(char c);
 
 }  // namespace dis

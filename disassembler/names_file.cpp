@@ -17,6 +17,8 @@
 #include <set>
 
 #include "dis.h"
+#include "hex_reader.h"
+#include "names.h"
 
 namespace dis {
 
@@ -77,10 +79,7 @@ struct Reader {
         }
         uint64_t value = 0;
         for (char c : digits) {
-            int d = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                    : base == 16 && std::isxdigit(static_cast<unsigned char>(c))
-                        ? std::toupper(static_cast<unsigned char>(c)) - 'A' + 10
-                        : -1;
+            const int d = HEX_DIGIT(c);
             if (d < 0 || d >= base) fail("not a number: " + w);
             value = value * base + static_cast<uint64_t>(d);
             if (value > 0xFFFFFFFFu) fail("number too large: " + w);
@@ -90,8 +89,7 @@ struct Reader {
     std::string name() {
         std::string w = word();
         if (w.empty()) fail("a name expected");
-        std::string upper = w;
-        for (char &c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string upper = platform::upper_cased(w);
         bool valid = upper.size() <= NAME_CAPACITY && (std::isalpha(static_cast<unsigned char>(upper[0])) || upper[0] == '_');
         for (char c : upper)
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') valid = false;
@@ -155,8 +153,7 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
         ++r.line;
         r.pos = 0;
         if (r.at_end()) continue;
-        std::string keyword = r.word();
-        for (char &c : keyword) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::string keyword = platform::upper_cased(r.word());
         const LineKind *kind = nullptr;
         for (const LineKind &k : LINE_KINDS)
             if (keyword == k.keyword) kind = &k;

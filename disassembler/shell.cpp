@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "dis.h"
+#include "hex_reader.h"
 #include "diagnostic.h"
 #include "names.h"
 
@@ -121,14 +122,10 @@ void READ_HEX_ADDRESS(uint32_t &address) {
         if (digits.size() >= 2 && digits.size() <= 8) {
             // two characters (one byte) at a time, the last pair the lowest byte
             for (char c : digits) {
-                c = platform::upcase(c);
-                int digit = 0;
-                if (c >= '0' && c <= '9') {
-                    digit = c - '0';
-                } else if (c >= 'A' && c <= 'F') {
-                    digit = c - 'A' + 10;
-                } else {
+                int digit = HEX_DIGIT(c);
+                if (digit < 0) {
                     valid = false;
+                    digit = 0;
                 }
                 address = address * 16 + static_cast<uint32_t>(digit);
             }
