@@ -17,12 +17,6 @@ bool source_line_available() {
     return ST.INSERT_OPEN && !ST.INSERT_FILE.eof();
 }
 
-// The characters from pos to the end of the significant text, unchanged.
-std::string_view rest_of_line(int pos) {
-    if (pos < 1 || pos >= LINE_END()) return std::string_view();
-    return ST.LINE.view().substr(static_cast<size_t>(pos - 1), static_cast<size_t>(LINE_END() - pos));
-}
-
 // A symbol followed by "=" or "==": an assignment. Leaves CUR where it was
 // when there is no "=".
 bool translate_assignment() {
@@ -87,13 +81,18 @@ void translate_statement() {
 // A line behind .END belongs to no program: it is kept as a comment.
 void keep_as_comment() {
     OUT(";");
-    OUT(rest_of_line(1));
+    OUT(REST_OF_LINE(1));
     OUT_LN();
 }
 
 }  // namespace
 
 void OUT(std::string_view text) { ST.OUT_TEXT.append(text); }
+
+std::string_view REST_OF_LINE(int pos) {
+    if (pos < 1 || pos >= LINE_END()) return std::string_view();
+    return ST.LINE.view().substr(static_cast<size_t>(pos - 1), static_cast<size_t>(LINE_END() - pos));
+}
 
 void OUT_LN() {
     ST.OUTPUT_FILE.writeln(ST.OUT_TEXT);
@@ -116,7 +115,7 @@ void FINISH_LINE() {
             else
                 OUT(ST.LINE.copy(s, ST.CUR - s));
         }
-        OUT(rest_of_line(ST.CUR));
+        OUT(REST_OF_LINE(ST.CUR));
     }
     if (!AT_END()) REPORT_ERROR(46);
     OUT_LN();
@@ -135,7 +134,7 @@ void TRANSLATE_LINE() {
         if (ST.LINE.at(1) == '\\') {
             // Pass-through text: everything behind the backslash, unchanged.
             ST.RESERVING = false;
-            OUT(rest_of_line(2));
+            OUT(REST_OF_LINE(2));
             OUT_LN();
         } else if (LINE_AT(ST.CUR) == '^') {
             // an ignored line writes nothing

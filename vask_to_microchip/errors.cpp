@@ -11,7 +11,6 @@ namespace vask {
 
 namespace {
 
-constexpr int FIRST_FATAL = 101;
 constexpr int FATAL_STATUS = 4;
 const char *const ERROR_LEAD = "; error ";
 
@@ -28,10 +27,6 @@ const std::string &READING_FILE() {
 
 int READING_LINE() {
     return ST.INSERT_OPEN ? ST.INSERT_FILE.lines_read() : ST.SOURCE_FILE.lines_read();
-}
-
-void REPORT_NOTE(std::string_view text) {
-    platform::diagnostic(READING_FILE(), READING_LINE(), "note", text);
 }
 
 void REPORT_ERROR(int number) {
@@ -54,7 +49,8 @@ void REPORT_ERROR(int number) {
     ST.ERR_CARET.append(filler);
     ST.ERR_CARET.append(pointer);
 
-    if (number >= FIRST_FATAL) {
+    const Diagnostic *entry = FIND_DIAGNOSTIC(number);
+    if (entry != nullptr && entry->kind == FATAL_KIND) {
         OUT_PENDING();
         ST.OUTPUT_FILE.writeln(ST.ERR_TEXT.view());
         ST.OUTPUT_FILE.writeln(ST.ERR_CARET.view());

@@ -17,7 +17,7 @@ bool is_decimal(char c) { return c >= '0' && c <= '9'; }
 // goes behind the line.
 void write_rest() {
     SKIP_BLANKS();
-    for (int p = ST.CUR; p < LINE_END(); ++p) OUT(std::string(1, ST.LINE.at(p)));
+    OUT(REST_OF_LINE(ST.CUR));
     ST.CUR = LINE_END();
 }
 
@@ -325,10 +325,8 @@ void pseudo_layoutmacro() {
 
 // Microchip text that VASK has no form for, kept byte for byte.
 void pseudo_mchip() {
-    SKIP_BLANKS();
     OUT("\t");
-    for (int p = ST.CUR; p < LINE_END(); ++p) OUT(std::string(1, ST.LINE.at(p)));
-    ST.CUR = LINE_END();
+    write_rest();
 }
 
 void pseudo_config() {

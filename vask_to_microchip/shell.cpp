@@ -158,8 +158,6 @@ void TRIM_BLANKS(String255 &s) {
     }
 }
 
-void UPPER_CASE(String255 &s) { platform::upper_case(s); }
-
 void END_PROGRESS_ROW() {
     if (ST.PROGRESS_ROW_OPEN) platform::con_writeln("");
     ST.PROGRESS_ROW_OPEN = false;

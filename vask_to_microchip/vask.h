@@ -107,7 +107,6 @@ void CLOSE_FILES();
 // Closes every file after a fatal error; the output file is not kept.
 void ABANDON_FILES();
 void TRIM_BLANKS(String255 &s);
-void UPPER_CASE(String255 &s);
 
 // ---- scanner (scanner.cpp; the small tests here, read for every character) --
 // Position of the end-of-line mark.
@@ -150,8 +149,8 @@ void GETOPERAND(bool check);
 
 // ---- errors (errors.cpp, error_table.cpp) --------------------------------
 // An error ends the line's translation report; a fatal error ends the run
-// (numbers above 100); a note tells something without being an error.
-enum DiagnosticKind { ERROR_KIND, FATAL_KIND, NOTE_KIND };
+// (numbers above 100).
+enum DiagnosticKind { ERROR_KIND, FATAL_KIND };
 struct Diagnostic {
     int number;
     DiagnosticKind kind;
@@ -166,8 +165,6 @@ const Diagnostic *FIND_DIAGNOSTIC(int number);
 void REPORT_ERROR(int number);
 // The message of an error number, or the number in decimal.
 std::string ERROR_MESSAGE(int number);
-// A note on standard error, "FILE:LINE: note: text", for the line being read.
-void REPORT_NOTE(std::string_view text);
 // The file being read (the insert file while one is open) and the number of
 // its line last read, as the standard-error lines name them.
 const std::string &READING_FILE();
@@ -186,6 +183,8 @@ void EVAL_NUMBER(const String255 &text, int &value, int &error_pos);
 void TRANSLATE_LINE();
 void FINISH_LINE();
 void OUT(std::string_view text);  // text on the open output line
+// The characters from pos to the end of the significant text, unchanged.
+std::string_view REST_OF_LINE(int pos);
 void OUT_LN();                    // ends the output line
 void OUT_PENDING();               // writes the open output line as far as it goes, without its end
 

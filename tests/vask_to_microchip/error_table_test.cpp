@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "diagnostic.h"
 #include "readme_table.h"
 #include "test_support.h"
 #include "vask.h"
@@ -18,9 +19,7 @@ TEST(ErrorTable, NumbersAscendAndThoseAboveHundredAreFatal) {
         if (i > 0) {
             EXPECT_LT(DIAGNOSTICS[i - 1].number, d.number);
         }
-        if (d.kind != NOTE_KIND) {
-            EXPECT_EQ(d.number > 100, d.kind == FATAL_KIND) << d.number;
-        }
+        EXPECT_EQ(d.number > 100, d.kind == FATAL_KIND) << d.number;
         EXPECT_NE(std::string(), d.message);
         EXPECT_NE(std::string(), d.cause);
     }
@@ -37,8 +36,8 @@ TEST(ErrorTable, ReadmeTableAgreesWithTheCode) {
     }
 }
 
-// A note names the file being read and its line: the insert file, counted
-// on its own, while one is open.
+// A standard-error line names the file being read and its line: the insert
+// file, counted on its own, while one is open.
 TEST(ErrorTable, NoteNamesTheSourceOrTheInsertFileAndItsLine) {
     const std::string dir = vask_test::scratch_folder();
     std::ofstream(dir + "/main.asm") << "\tNOP\n\tNOP\n";
@@ -48,11 +47,11 @@ TEST(ErrorTable, NoteNamesTheSourceOrTheInsertFileAndItsLine) {
     ST.SOURCE_FILE.read_line();
     ST.SOURCE_FILE.read_line();
     testing::internal::CaptureStderr();
-    REPORT_NOTE("first");
+    platform::diagnostic(READING_FILE(), READING_LINE(), "note", "first");
     ASSERT_TRUE(ST.INSERT_FILE.open_read(dir + "/PART.ASM"));
     ST.INSERT_OPEN = true;
     ST.INSERT_FILE.read_line();
-    REPORT_NOTE("second");
+    platform::diagnostic(READING_FILE(), READING_LINE(), "note", "second");
     EXPECT_EQ(dir + "/main.asm:2: note: first\n" + dir + "/part.asm:1: note: second\n",
               testing::internal::GetCapturedStderr());
     ST.INSERT_OPEN = false;
