@@ -9,13 +9,6 @@ namespace platform {
 
 namespace {
 
-bool same_letters(const std::string &a, const std::string &b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (upcase(a[i]) != upcase(b[i])) return false;
-    return true;
-}
-
 bool starts_with(const std::string &text, const std::string &head) {
     return text.size() >= head.size() && same_letters(text.substr(0, head.size()), head);
 }
@@ -25,7 +18,6 @@ bool ends_with(const std::string &text, const std::string &tail) {
 }
 
 bool is_flag(const Switch &sw) { return sw.form == SwitchForm::WHOLE || sw.form == SwitchForm::GLUED; }
-bool takes_value(const Switch &sw) { return sw.form == SwitchForm::VALUE || sw.form == SwitchForm::GLUED_VALUE; }
 
 class Reader {
 public:
@@ -50,10 +42,7 @@ public:
         }
 
         std::string name = rest;
-        if (const Switch *sw = whole_flag(rest)) {
-            use(*sw, "", "");
-            name.clear();
-        } else if (is_chain(rest)) {
+        if (is_chain(rest)) {
             for (const Switch *one : chain_) use(*one, "", "");
             name.clear();
         } else if (!glued_value(rest, name)) {
@@ -88,13 +77,7 @@ private:
         return nullptr;
     }
 
-    const Switch *whole_flag(const std::string &text) const {
-        for (size_t i = 0; i < count_; ++i)
-            if (is_flag(table_[i]) && same_letters(text, table_[i].text)) return &table_[i];
-        return nullptr;
-    }
-
-    // "/7/8": known whole switches written one behind the other.
+    // "/I", or "/7/8": known whole switches, one or written one behind the other.
     bool is_chain(const std::string &text) {
         chain_.clear();
         size_t pos = 0;
@@ -110,20 +93,20 @@ private:
             chain_.push_back(found);
             pos += std::string(found->text).size();
         }
-        return chain_.size() > 1;
+        return !chain_.empty();
     }
 
     // "/C:57,N" or "PROG/C:57,N": the switch and its value; name gets what stands in front.
+    // (A switch that takes a value only as a parameter of its own was taken in read().)
     bool glued_value(const std::string &text, std::string &name) {
         for (size_t i = 0; i < count_; ++i) {
-            if (!takes_value(table_[i])) continue;
+            if (table_[i].form != SwitchForm::GLUED_VALUE) continue;
             const std::string sw = table_[i].text;
             if (starts_with(text, sw)) {
                 use(table_[i], text.substr(sw.size()), "");
                 name.clear();
                 return true;
             }
-            if (table_[i].form != SwitchForm::GLUED_VALUE) continue;
             for (size_t at = 1; at + sw.size() <= text.size(); ++at) {
                 if (same_letters(text.substr(at, sw.size()), sw)) {
                     name = text.substr(0, at);

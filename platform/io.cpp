@@ -1,5 +1,6 @@
 #include "io.h"
 
+#include "names.h"
 #include "output_file.h"
 
 #include <dirent.h>
@@ -24,13 +25,6 @@ bool exists(const std::string &path) {
 bool is_directory(std::FILE *file) {
     struct stat st;
     return ::fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool same_letters(const std::string &a, const std::string &b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (upcase(a[i]) != upcase(b[i])) return false;
-    return true;
 }
 
 std::string join(const std::string &dir, const std::string &name) {

@@ -4,6 +4,13 @@
 
 namespace platform {
 
+bool same_letters(const std::string &a, const std::string &b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (upcase(a[i]) != upcase(b[i])) return false;
+    return true;
+}
+
 std::string upper_cased(std::string name) {
     for (char &c : name) c = upcase(c);
     return name;

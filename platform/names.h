@@ -16,6 +16,8 @@ namespace platform {
 constexpr size_t MAX_NAME_LENGTH = 200;
 
 std::string upper_cased(std::string name);
+// Whether two names are the same but for letter case.
+bool same_letters(const std::string &a, const std::string &b);
 
 // The default extension as it is appended to a typed name: in lower case when
 // the letters of the name are all lower case ("prog" gets ".out"), else as
