@@ -1,16 +1,11 @@
 // Fuzz target of DIS_C5X: a command line, typed answers, an image, an image
 // in a folder and an earlier output.
 #include "dis.h"
+#include "names.h"
 #include "sandbox.h"
 
 static bool ends_with_case_blind(const std::string &name, const std::string &tail) {
-    if (name.size() < tail.size()) return false;
-    for (size_t i = 0; i < tail.size(); ++i) {
-        char c = name[name.size() - tail.size() + i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != tail[i]) return false;
-    }
-    return true;
+    return name.size() >= tail.size() && platform::same_letters(name.substr(name.size() - tail.size()), tail);
 }
 
 fuzz::Program fuzz::program() {

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "names.h"
 #include "output_file.h"
 
 namespace fs = std::filesystem;
@@ -89,12 +90,6 @@ std::map<std::string, std::string> files_below(const fs::path &root) {
     return files;
 }
 
-std::string upper(std::string s) {
-    for (char &c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 // Once, before the first run.
 void start() {
     platform::start_file_handling();
@@ -169,7 +164,7 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
     if (written.size() > 1) violation("more than one file written: " + written[0] + ", " + written[1]);
     for (const std::string &read : program.read_files()) {
         for (const std::string &name : written)
-            if (upper(name) == upper(read) || upper("./" + name) == upper(read))
+            if (platform::same_letters(name, read) || platform::same_letters("./" + name, read))
                 violation("the input " + read + " was written");
     }
     for (const std::string &name : written)

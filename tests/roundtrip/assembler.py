@@ -90,7 +90,6 @@ class Assembly:
     messages: str = ""
     starts: list = field(default_factory=list)      # sorted addresses that begin a listed line
     listed: dict = field(default_factory=dict)      # start address -> ListedLine
-    lines: list = field(default_factory=list)       # the text as given
 
     def line_at(self, address):
         """The listed source line that produced the word at address."""
@@ -185,7 +184,7 @@ def assemble(text_lines, workdir, name, include_dirs=(), processor=PROCESSOR, ti
     proc = subprocess.run(cmd, cwd=workdir, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                           stdin=subprocess.DEVNULL, timeout=timeout)
     out = proc.stdout.decode("latin-1")
-    result = Assembly(ok=proc.returncode == 0, messages=out, lines=lines)
+    result = Assembly(ok=proc.returncode == 0, messages=out)
     for m in re.finditer(r"^(.*?):(\d+):Error\[\d+\]\s*(.*)$", out, re.M):
         if os.path.basename(m.group(1)) == name + ".asm":
             result.errors.append((int(m.group(2)), m.group(3).strip()))

@@ -233,10 +233,10 @@ def read_hex_image(path):
         words = assembler.read_hex(path)
     except (ValueError, IndexError, UnicodeDecodeError):
         usage_error("%s: no valid Intel HEX file" % path)
-    program = [a for a in words if a < MAX_IMAGE_WORDS]
+    program = {a: w for a, w in words.items() if a < MAX_IMAGE_WORDS}
     if not program:
         usage_error("%s: an Intel HEX file without a word of program memory" % path)
-    return [words.get(a, 0xFFF) for a in range(max(program) + 1)]
+    return trips.image_of(program)
 
 
 def run_images(tools, args, tally):
@@ -304,11 +304,9 @@ def run_check(tools, args, tally):
     """The user check: "identical", or the first difference."""
     path = args.paths[0]
     results = []
+    words = None
     if path.lower().endswith(".hex"):
         words = read_hex_image(path)
-        for combo in trips.ALL_COMBINATIONS:
-            results.append(trips.image_trip(tools, words, *combo, keep=args.keep, processor=args.processor,
-                                            name=os.path.basename(path)))
     elif path.lower().endswith(".bin"):
         words = read_image(path)
         if not words or len(words) > MAX_IMAGE_WORDS:
@@ -317,11 +315,12 @@ def run_check(tools, args, tally):
         if os.path.getsize(path) % 2 or any(w > 0xFFF for w in words):
             usage_error("%s: no PIC16C5X image (two bytes for each 12-bit word, low byte first)"
                         % path)
+    if words is None:
+        results.append(trips.source_trip(tools, path, keep=args.keep))
+    else:
         for combo in trips.ALL_COMBINATIONS:
             results.append(trips.image_trip(tools, words, *combo, keep=args.keep, processor=args.processor,
                                             name=os.path.basename(path)))
-    else:
-        results.append(trips.source_trip(tools, path, keep=args.keep))
     for r in results:
         if r.status in ("skipped", "failed"):
             print("not checked" if r.status == "skipped" else "differs")

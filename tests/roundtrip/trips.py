@@ -253,7 +253,8 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
         if problem or not r2.output_found:
             return result.fail("VASK_C5X: %s\n%s" % (problem or "no output file", r2.console[-2000:]))
         result.vask_errors = programs.error_lines(r2.console)
-        for line, message in result.vask_errors:
+        if result.vask_errors:
+            line, message = result.vask_errors[0]
             return result.fail("VASK_C5X reports error %s for a line of the disassembly:\n    %s"
                                % (message, line))
         statements = []
