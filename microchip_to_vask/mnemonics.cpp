@@ -1,5 +1,6 @@
 #include "mnemonics.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -233,10 +234,14 @@ const Mnemonic *find_mnemonic(const State &S, const String32 &word) {
     return nullptr;
 }
 
-// The forms that read no operand.
+// The forms that read no operand (as a row without a form).
+static const OperandForm FORMS_WITHOUT_OPERANDS[] = {
+    REST_AS_WRITTEN, DOT_PREFIX, BLOCK_ELSE, BLOCK_END, CBLOCK_END, KEEP_MCHIP_ALONE,
+};
+
 bool reads_operands(const Mnemonic &row) {
-    return row.form && row.form != REST_AS_WRITTEN && row.form != DOT_PREFIX && row.form != BLOCK_ELSE &&
-           row.form != BLOCK_END && row.form != CBLOCK_END && row.form != KEEP_MCHIP_ALONE;
+    return row.form && std::find(std::begin(FORMS_WITHOUT_OPERANDS), std::end(FORMS_WITHOUT_OPERANDS), row.form) ==
+                           std::end(FORMS_WITHOUT_OPERANDS);
 }
 
 std::string vask_word(const State &S, const Mnemonic &row) {
