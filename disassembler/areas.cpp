@@ -18,6 +18,14 @@ using platform::con_writeln;
 
 namespace {
 
+// A place where code starts that no jump or call of the image names: the
+// reset vector, a CODE range of the names file, the entries of a table
+// behind a computed jump.
+struct EntryPoint {
+    uint32_t addr;
+    char trace;  // the character the area trace shows for it
+};
+
 struct EndMarker {
     uint32_t addr;
     uint32_t ref;
@@ -261,9 +269,9 @@ void FIND_PROGRAM_AREAS() {
     std::vector<JumpSource> tables = find_jump_sources();
     // the reset vector is the last word of program memory
     uint32_t reset_vector = PROGRAM_MEMORY_WORDS() - 1;
-    std::vector<EntryPoint> &entries = S.entry_points;
-    if (in_image(reset_vector)) entries.insert(entries.begin(), EntryPoint{reset_vector, 'R'});
-    ADD_NAMED_ENTRY_POINTS();
+    std::vector<EntryPoint> entries;
+    if (in_image(reset_vector)) entries.push_back({reset_vector, 'R'});
+    for (const AddressRange &r : S.names.code) entries.push_back({r.from, 'N'});  // forced code
     std::string legend = "Find Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)";
     if (!entries.empty() || !tables.empty()) legend += " R(eset vector) C(omputed jump table)";
     if (!S.names.code.empty()) legend += " N(ames file)";

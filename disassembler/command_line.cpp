@@ -111,12 +111,12 @@ void read_names(const platform::CommandLine &line, const std::string &image_base
     const platform::SwitchUse *names = platform::find_switch(line, SW_NAMES);
     const platform::SwitchUse *write = platform::find_switch(line, SW_WRITE_NAMES);
     S.names.write_file = write != nullptr ? write->value : "";
-    S.NAMES_FILE = names != nullptr ? names->value : image_base + platform::extension_for(image_base, ".NAM");
-    if (!S.names.write_file.empty() && platform::same_file(S.names.write_file, S.NAMES_FILE)) {
+    const std::string file = names != nullptr ? names->value : image_base + platform::extension_for(image_base, ".NAM");
+    if (!S.names.write_file.empty() && platform::same_file(S.names.write_file, file)) {
         S.FILE_NAME = platform::upper_cased(S.names.write_file);
         FATAL(5);
     }
-    READ_NAMES_FILE(S.NAMES_FILE, names != nullptr);
+    READ_NAMES_FILE(file, names != nullptr);
 }
 
 }  // namespace

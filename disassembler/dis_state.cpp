@@ -15,7 +15,6 @@ void INIT_STATE() {
     S.ENTRY_INDEX = 0;
     S.ANSWER_FROM_ENTRY = false;
     S.ENTRY_TEXT.clear();
-    S.NAMES_FILE.clear();
     S.OPT_LISTING = false;
     S.OPT_DEBUG = false;
     S.PROC_NUMBER = 57;
@@ -66,7 +65,6 @@ void INIT_STATE() {
     S.CUR_AREA = 0;
     S.current_address = 0;
     S.stack.clear();
-    S.entry_points.clear();
 
     S.names = Names();
 

@@ -79,13 +79,6 @@ struct SavedPosition {
     size_t area;
 };
 
-// A place where code starts that no jump or call of the image names: the
-// reset vector, the entries of a table behind a computed jump.
-struct EntryPoint {
-    uint32_t addr;
-    char trace;  // the character the area trace shows for it
-};
-
 // ---- image reader ----------------------------------------------------------
 
 constexpr int STATEMENT_BYTES = 6;
@@ -109,7 +102,6 @@ struct DisState {
     int ENTRY_INDEX = 0;
     bool ANSWER_FROM_ENTRY = false;  // the last answer came from ENTRIES
     String15 ENTRY_TEXT;             // that entry
-    std::string NAMES_FILE;          // given with /N:
     bool OPT_LISTING = false;
     bool OPT_DEBUG = false;
     int PROC_NUMBER = 57;
@@ -162,7 +154,6 @@ struct DisState {
     size_t CUR_AREA = 0;
     uint32_t current_address = 0;
     std::vector<SavedPosition> stack;  // positions to come back to, the last one on top
-    std::vector<EntryPoint> entry_points;
 
     // the names file
     Names names;

@@ -300,10 +300,6 @@ void WRITE_NAMED_LABELS() {
     }
 }
 
-void ADD_NAMED_ENTRY_POINTS() {
-    for (const AddressRange &r : S.names.code) S.entry_points.push_back({r.from, 'N'});
-}
-
 void APPLY_NAMED_RANGES() {
     for (const AddressRange &r : S.names.code) lay_over(r.from, r.to, true);
     for (const AddressRange &r : S.names.data) lay_over(r.from, r.to, false);

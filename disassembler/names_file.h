@@ -61,9 +61,8 @@ void WRITE_COMMENTS(uint32_t addr);
 void WRITE_NAMED_BITS();
 void WRITE_NAMED_LITERALS();
 void WRITE_NAMED_LABELS();
-// The areas the names file forces: entry points before the detection, and
-// the ranges laid over the areas found.
-void ADD_NAMED_ENTRY_POINTS();
+// The areas the names file forces, laid over the areas found (its CODE
+// ranges are also where the detection starts).
 void APPLY_NAMED_RANGES();
 // Writes the names file of what the run generated (switch /W:file).
 void WRITE_NAMES_FILE();
