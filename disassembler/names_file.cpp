@@ -231,11 +231,7 @@ void CHECK_NAMES() {
 bool REGISTER_NAME(int f) { return !S.ONE_PASS && S.names.registers.count(static_cast<uint32_t>(f)) != 0; }
 
 bool BIT_NAME(int f, int b, std::string &name) {
-    if (S.PASS_2 && !S.ONE_PASS) {
-        std::pair<int, int> key(f, b);
-        if (std::find(S.names.bits_seen.begin(), S.names.bits_seen.end(), key) == S.names.bits_seen.end())
-            S.names.bits_seen.push_back(key);
-    }
+    if (S.PASS_2 && !S.ONE_PASS) S.names.bits_seen.insert({f, b});
     if (S.ONE_PASS) return false;
     auto it = S.names.bits.find({f, b});
     if (it == S.names.bits.end()) return false;
@@ -336,9 +332,7 @@ void WRITE_NAMES_FILE() {
             f.writeln("REG\t" + HEX_TEXT(rec.addr) + "\t" + S.LABEL.str());
         }
     }
-    std::vector<std::pair<int, int>> bits = n.bits_seen;
-    std::sort(bits.begin(), bits.end());
-    for (const auto &b : bits) {
+    for (const auto &b : n.bits_seen) {
         auto named = n.bits.find(b);
         std::string name;
         if (named != n.bits.end()) {

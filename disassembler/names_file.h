@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +41,7 @@ struct Names {
     size_t next_comment = 0;                            // the first comment not written yet
     std::map<uint32_t, int> address_lines;              // address: line that names it, for the check
     std::string write_file;                             // a names file to write, empty: none
-    std::vector<std::pair<int, int>> bits_seen;         // (register, bit) used in pass 2, in order
+    std::set<std::pair<int, int>> bits_seen;            // (register, bit) used in pass 2
 };
 
 // Reads the names file (from /N:file, or name.NAM beside the image when it
