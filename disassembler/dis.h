@@ -51,7 +51,8 @@ void REPORT_NOTE(std::string_view text, std::string_view kind = "note");
 
 // ---- shell.cpp: command line, dialogue --------------------------------------
 void CLOSE_FILES();
-void ASK_ANSWER();
+// The next /C: entry as the answer (true), or a line typed (false).
+bool ASK_ANSWER();
 // Reports on standard error that the /C: entry just used is no valid answer.
 void REPORT_ENTRY();
 // Reports on standard error why a start address was refused.

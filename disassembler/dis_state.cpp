@@ -13,8 +13,6 @@ void INIT_STATE() {
     S.FILE_NAME.clear();
     for (String15 &e : S.ENTRIES) e.clear();
     S.ENTRY_INDEX = 0;
-    S.ANSWER_FROM_ENTRY = false;
-    S.ENTRY_TEXT.clear();
     S.OPT_LISTING = false;
     S.OPT_DEBUG = false;
     S.PROC_NUMBER = 57;

@@ -100,8 +100,6 @@ struct DisState {
     String255 FILE_NAME;
     String15 ENTRIES[11];  // 1 to 10
     int ENTRY_INDEX = 0;
-    bool ANSWER_FROM_ENTRY = false;  // the last answer came from ENTRIES
-    String15 ENTRY_TEXT;             // that entry
     bool OPT_LISTING = false;
     bool OPT_DEBUG = false;
     int PROC_NUMBER = 57;

@@ -24,6 +24,14 @@ static const char *const HELP_LINES[] = {
     "  name/O        - other output file name.ASM",
 };
 
+// The answer to a question: a /C: entry the first time (true when one was
+// there), the keyboard when the question is asked again.
+bool next_answer(bool again) {
+    if (!again) return ASK_ANSWER();
+    S.LINE = con_readln();
+    return false;
+}
+
 // Asks one question until the answer (or its default) passes the check.
 // check returns false for an answer to ask again; the question is then asked
 // at the keyboard.
@@ -31,12 +39,7 @@ template <typename Check>
 void ask(const char *question, const char *default_answer, Check check) {
     for (bool again = false;; again = true) {
         con_write(question);
-        if (again) {
-            S.LINE = con_readln();
-        } else {
-            ASK_ANSWER();
-        }
-        bool from_entry = S.ANSWER_FROM_ENTRY && !again;
+        const bool from_entry = next_answer(again);
         if (S.LINE.empty()) S.LINE = default_answer;
         if (check()) return;
         if (from_entry) REPORT_ENTRY();
@@ -79,39 +82,32 @@ void CLOSE_FILES() {
 
 void REPORT_ENTRY() {
     platform::err_writeln("DIS_C5X: /C: entry " + std::to_string(S.ENTRY_INDEX - 1) + " is not a valid answer: " +
-                          S.ENTRY_TEXT.str() + "; the question goes to the keyboard");
+                          S.ENTRIES[S.ENTRY_INDEX - 1].str() + "; the question goes to the keyboard");
 }
 
 void REPORT_ADDRESS(const std::string &answer, const std::string &why) {
     platform::err_writeln("DIS_C5X: start address " + answer + " " + why);
 }
 
-void ASK_ANSWER() {
-    S.ANSWER_FROM_ENTRY = false;
+bool ASK_ANSWER() {
     if (S.ENTRY_INDEX != 0) {
         String15 entry;
         if (S.ENTRY_INDEX <= 10) entry = S.ENTRIES[S.ENTRY_INDEX];
         ++S.ENTRY_INDEX;
         if (!entry.empty()) {
             S.LINE = entry;
-            S.ENTRY_TEXT = entry;
-            S.ANSWER_FROM_ENTRY = true;
             con_writeln(entry);
-            return;
+            return true;
         }
     }
     S.LINE = con_readln();
+    return false;
 }
 
 void READ_HEX_ADDRESS(uint32_t &address) {
     for (bool again = false;; again = true) {
         String255 before = S.LINE;
-        if (again) {
-            S.LINE = con_readln();
-        } else {
-            ASK_ANSWER();
-        }
-        bool from_entry = S.ANSWER_FROM_ENTRY && !again;
+        const bool from_entry = next_answer(again);
         String60 answer = S.LINE;
         S.LINE = before;
 
