@@ -81,14 +81,14 @@ void complete_name(const std::string &typed, const char *extension, String255 &s
     shown = platform::upper_cased(add ? typed + extension : typed);
 }
 
-// One answer to a file-name question: the given name once, else a line typed.
-// Sets ABORT_RUN (and its status) and returns false on an empty answer.
-bool next_name(std::string &given, bool &use_given, bool failed_before, const char *question,
-               std::string &typed) {
+// One answer to a file-name question: the given name once (it is then
+// cleared), else a line typed. Sets ABORT_RUN (and its status) and returns
+// false on an empty answer.
+bool next_name(std::string &given, bool failed_before, const char *question, std::string &typed) {
     bool at_end = false;
-    if (use_given) {
+    if (!given.empty()) {
         typed = given;
-        use_given = false;
+        given.clear();
     } else {
         platform::con_write(question);
         typed = platform::con_readln(&at_end);
@@ -101,12 +101,11 @@ bool next_name(std::string &given, bool &use_given, bool failed_before, const ch
 
 // Opens the source; gives the name shown for it.
 String255 open_input(std::string given, std::string &file) {
-    bool use_given = !given.empty();
     bool failed = false;
     String255 shown;
     for (;;) {
         std::string typed;
-        if (!next_name(given, use_given, failed, "Input filename (.INP):  ", typed)) return shown;
+        if (!next_name(given, failed, "Input filename (.INP):  ", typed)) return shown;
         complete_name(typed, ".INP", shown, file);
         if (file.size() > platform::MAX_NAME_LENGTH) {
             platform::con_writeln("Name too long");
@@ -120,13 +119,13 @@ String255 open_input(std::string given, std::string &file) {
     }
 }
 
-void create_output(std::string given, bool failed, const String255 &input_shown, const std::string &input_file) {
-    bool use_given = !given.empty();
+void create_output(std::string given, const String255 &input_shown, const std::string &input_file) {
+    bool failed = false;
     String255 shown;
     std::string file;
     for (;;) {
         std::string typed;
-        if (!next_name(given, use_given, failed, "Output filename (.OUT): ", typed)) {
+        if (!next_name(given, failed, "Output filename (.OUT): ", typed)) {
             ST.SOURCE_FILE.close();
             return;
         }
@@ -223,7 +222,7 @@ void OPEN_FILES(const std::vector<std::string> &names) {
     std::string output_name = names.size() >= 2 ? names[1] : input_name.substr(0, input_name.find('.'));
     std::string input_file;
     String255 input_shown = open_input(input_name, input_file);
-    if (!ST.ABORT_RUN) create_output(output_name, false, input_shown, input_file);
+    if (!ST.ABORT_RUN) create_output(output_name, input_shown, input_file);
 }
 
 int RUN_VASK_C5X(const std::vector<std::string> &params) {
