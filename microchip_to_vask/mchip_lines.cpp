@@ -20,26 +20,13 @@ int STATEMENT_END(const State &S, int pos) {
     return static_cast<int>(p) + 1;
 }
 
-void UPCASE_SYMBOLS(std::string &text, const std::set<std::string> *only) {
-    size_t p = 0;
-    while (p < text.size()) {
-        const char c = text[p];
-        if (is_quote(c)) {
-            p = behind_quoted(text, p);
-        } else if (c >= '0' && c <= '9') {  // a number keeps its letters
-            while (p < text.size() && is_symbol_char(upcase(text[p]))) ++p;
-        } else if (is_symbol_start(upcase(c))) {
-            const size_t first = p;
-            std::string name;
-            while (p < text.size() && is_symbol_char(upcase(text[p]))) name += upcase(text[p++]);
-            if (!only || only->count(name)) text.replace(first, name.size(), name);
-        } else {
-            ++p;
-        }
-    }
-}
+namespace {
 
-bool FOREIGN_SMALL_NAME(std::string_view text, const std::set<std::string> &names) {
+// Calls visit(first, name) for each symbol of text, name in upper case,
+// passing over quoted parts and numbers (a number keeps its letters); stops
+// and returns true when visit does.
+template <typename Visit>
+bool visit_symbols(std::string_view text, Visit visit) {
     size_t p = 0;
     while (p < text.size()) {
         const char c = text[p];
@@ -48,19 +35,35 @@ bool FOREIGN_SMALL_NAME(std::string_view text, const std::set<std::string> &name
         } else if (c >= '0' && c <= '9') {
             while (p < text.size() && is_symbol_char(upcase(text[p]))) ++p;
         } else if (is_symbol_start(upcase(c))) {
+            const size_t first = p;
             std::string name;
-            bool small = false;
-            while (p < text.size() && is_symbol_char(upcase(text[p]))) {
-                small = small || (text[p] >= 'a' && text[p] <= 'z');
-                name += upcase(text[p++]);
-            }
-            const bool quoted_number = p < text.size() && is_quote(text[p]);  // h'0ffb'
-            if (small && !quoted_number && names.count(name) == 0) return true;
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) name += upcase(text[p++]);
+            if (visit(first, name)) return true;
         } else {
             ++p;
         }
     }
     return false;
+}
+
+}  // namespace
+
+void UPCASE_SYMBOLS(std::string &text, const std::set<std::string> *only) {
+    const std::string written = text;
+    visit_symbols(written, [&text, only](size_t first, const std::string &name) {
+        if (!only || only->count(name)) text.replace(first, name.size(), name);
+        return false;
+    });
+}
+
+bool FOREIGN_SMALL_NAME(std::string_view text, const std::set<std::string> &names) {
+    return visit_symbols(text, [text, &names](size_t first, const std::string &name) {
+        const std::string_view written = text.substr(first, name.size());
+        const bool small = written != name;
+        const size_t behind = first + name.size();
+        const bool quoted_number = behind < text.size() && is_quote(text[behind]);  // h'0ffb'
+        return small && !quoted_number && names.count(name) == 0;
+    });
 }
 
 void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters) {
