@@ -195,12 +195,11 @@ void label(State &S, int name_start, int name_end) {
 
 // Whether a word in column 1 is the statement itself rather than a label: a
 // known word that, like the Microchip assemblers, is taken for its mnemonic
-// or directive, unless a mnemonic follows it (then it names that line) or it
-// lacks the operands it reads.
-bool column1_statement(State &S) {
+// or directive, unless a mnemonic follows it (next, the word behind it: then
+// it names that line) or it lacks the operands it reads.
+bool column1_statement(State &S, const String32 &next) {
     bool takes_operands = false;
     if (!KNOWN_WORD(S, S.SYMBOL, takes_operands)) return false;
-    const String32 next = peek_word(S);
     if (next.empty()) return !takes_operands || !at_statement_end_behind(S);
     bool next_takes = false;
     return !KNOWN_WORD(S, next, next_takes) && S.MACROS.count(next.str()) == 0;
@@ -273,7 +272,8 @@ void TRANSLATE_STATEMENT(State &S) {
         CHECK_END(S);
         return;
     }
-    if (!hash_word && peek_word(S) == "MACRO") {
+    const String32 next = peek_word(S);  // the word behind the name
+    if (!hash_word && next == "MACRO") {
         GET_SYMBOL(S);
         macro_header(S, name, name_start, name_end);
         CHECK_END(S);
@@ -283,7 +283,7 @@ void TRANSLATE_STATEMENT(State &S) {
     S.SYMBOL = name;
     S.SYM_START = name_start;
     S.SYM_END = name_end;
-    if (column1 && !hash_word && !column1_statement(S)) {
+    if (column1 && !hash_word && !column1_statement(S, next)) {
         if (S.MACROS.count(name.str()))
             macro_call(S);
         else
@@ -292,7 +292,6 @@ void TRANSLATE_STATEMENT(State &S) {
         // an indented label, as the Microchip assemblers take it: an unknown
         // word in front of a mnemonic, a directive or a macro call
         bool takes_operands = false;
-        const String32 next = peek_word(S);
         if (hash_word) {  // a preprocessor word of another assembler
             KEEP_AS_MCHIP(S, name_start, false);
             REPORT_NOTE(S, NOTE_KEPT);
