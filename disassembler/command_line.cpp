@@ -64,13 +64,10 @@ const char *const HELP[] = {
     "  4  a fatal error (FATAL: and its message)",
 };
 
-void write_usage(bool to_error) {
-    for (const char *line : USAGE) to_error ? platform::err_writeln(line) : con_writeln(line);
-}
+platform::ProgramTexts texts() { return platform::program_texts("DIS_C5X", USAGE, HELP, BANNER); }
 
 bool usage_error(const std::string &message, int &status) {
-    platform::err_writeln("DIS_C5X: " + message);
-    write_usage(true);
+    platform::write_usage_error(texts(), message);
     status = 1;
     return false;
 }
@@ -121,7 +118,9 @@ void read_names(const platform::CommandLine &line, const std::string &image_base
 
 }  // namespace
 
-void WRITE_USAGE() { write_usage(true); }
+void WRITE_USAGE() {
+    for (const char *line : USAGE) platform::err_writeln(line);
+}
 
 bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     S.ENTRY_INDEX = 0;
@@ -133,14 +132,7 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     if (params.empty()) FATAL(9);
     platform::CommandLine line;
     if (!platform::read_command_line(params, SWITCHES, line)) return usage_error("unknown switch " + line.unknown, status);
-    if (line.help || line.version) {
-        if (line.version) con_writeln(BANNER);
-        if (line.help) {
-            write_usage(false);
-            for (const char *text : HELP) con_writeln(text);
-        }
-        return false;
-    }
+    if (platform::answer_help_or_version(line, texts())) return false;
     if (line.names.empty() || line.names[0].empty()) return usage_error("no image name", status);
 
     // the image name; an output named with /L or /O; nothing else

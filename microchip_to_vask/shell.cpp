@@ -74,10 +74,9 @@ static const char *const HELP[] = {
     "  3  nothing written: a named file could not be opened or created",
 };
 
-void write_usage_error(const std::string &message) {
-    platform::err_writeln("C5X_VASK: " + message);
-    for (const char *line : USAGE) platform::err_writeln(line);
-}
+platform::ProgramTexts texts() { return platform::program_texts("C5X_VASK", USAGE, HELP, BANNER[0]); }
+
+void write_usage_error(const std::string &message) { platform::write_usage_error(texts(), message); }
 
 // Asks for a file until it opens, or until the answer is empty (false, with
 // ABORT_RUN and its status). given: the name from the command line, tried
@@ -149,14 +148,7 @@ bool READ_COMMAND_LINE(State &S, const std::vector<std::string> &params, std::ve
         status = 1;
         return false;
     }
-    if (line.help || line.version) {
-        if (line.version) con_writeln(BANNER[0]);
-        if (line.help) {
-            for (const char *text : USAGE) con_writeln(text);
-            for (const char *text : HELP) con_writeln(text);
-        }
-        return false;
-    }
+    if (platform::answer_help_or_version(line, texts())) return false;
     if (line.names.size() > 2) {
         write_usage_error("one input and one output name, not " + std::to_string(line.names.size()) + " names");
         status = 1;

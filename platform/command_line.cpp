@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "diagnostic.h"
+#include "io.h"
 #include "names.h"
 #include "short_string.h"
 
@@ -144,6 +146,20 @@ bool read_command_line(const std::vector<std::string> &params, const Switch *tab
 const SwitchUse *find_switch(const CommandLine &line, int id) {
     auto at = std::find_if(line.switches.begin(), line.switches.end(), [id](const SwitchUse &u) { return u.id == id; });
     return at == line.switches.end() ? nullptr : &*at;
+}
+
+void write_usage_error(const ProgramTexts &texts, const std::string &message) {
+    err_writeln(std::string(texts.name) + ": " + message);
+    for (size_t i = 0; i < texts.usage_lines; ++i) err_writeln(texts.usage[i]);
+}
+
+bool answer_help_or_version(const CommandLine &line, const ProgramTexts &texts) {
+    if (line.version) con_writeln(texts.version);
+    if (line.help) {
+        for (size_t i = 0; i < texts.usage_lines; ++i) con_writeln(texts.usage[i]);
+        for (size_t i = 0; i < texts.help_lines; ++i) con_writeln(texts.help[i]);
+    }
+    return line.help || line.version;
 }
 
 std::string name_too_long(const CommandLine &line) {

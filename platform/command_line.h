@@ -64,6 +64,29 @@ bool read_command_line(const std::vector<std::string> &params, const Switch (&ta
 // The first use of the switch id, or nullptr.
 const SwitchUse *find_switch(const CommandLine &line, int id);
 
+// A program's own texts for its command line: its name, its usage lines, the
+// help behind them and its version line.
+struct ProgramTexts {
+    const char *name;
+    const char *const *usage;
+    size_t usage_lines;
+    const char *const *help;
+    size_t help_lines;
+    const char *version;
+};
+
+template <size_t U, size_t H>
+ProgramTexts program_texts(const char *name, const char *const (&usage)[U], const char *const (&help)[H],
+                           const char *version) {
+    return {name, usage, U, help, H, version};
+}
+
+// "NAME: message" and the usage lines on standard error.
+void write_usage_error(const ProgramTexts &texts, const std::string &message);
+// --version (the version line) and --help (the usage and the help) on the
+// console; true when either was asked for, and the run ends there.
+bool answer_help_or_version(const CommandLine &line, const ProgramTexts &texts);
+
 // The message for the first name too long to take a four-letter extension
 // (".ASM"), or an empty text when every name fits.
 std::string name_too_long(const CommandLine &line);

@@ -67,10 +67,9 @@ const char *const HELP[] = {
     "  4  a fatal error (an insert file that cannot be opened, nested inserts)",
 };
 
-void write_usage_error(const std::string &message) {
-    platform::err_writeln("VASK_C5X: " + message);
-    for (const char *line : USAGE) platform::err_writeln(line);
-}
+platform::ProgramTexts texts() { return platform::program_texts("VASK_C5X", USAGE, HELP, BANNER[0]); }
+
+void write_usage_error(const std::string &message) { platform::write_usage_error(texts(), message); }
 
 // A name as the program shows it: upper case, and the default extension when
 // the name has no "." at all; file is the name of the file meant, in the
@@ -192,14 +191,7 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, std::vector<std::
         status = 1;
         return false;
     }
-    if (line.help || line.version) {
-        if (line.version) platform::con_writeln(BANNER[0]);
-        if (line.help) {
-            for (const char *text : USAGE) platform::con_writeln(text);
-            for (const char *text : HELP) platform::con_writeln(text);
-        }
-        return false;
-    }
+    if (platform::answer_help_or_version(line, texts())) return false;
     if (line.names.size() > 2) {
         write_usage_error("one input and one output name, not " + std::to_string(line.names.size()) + " names");
         status = 1;
