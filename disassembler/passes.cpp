@@ -49,8 +49,11 @@ void WRITE_HEADER() {
     WRITE_LINE("");
 }
 
-void EMIT_LABEL(bool in_program) {
-    if (S.ONE_PASS) return;
+namespace {
+
+// The label line of a jump or call target at ADDR (in a program area); the
+// label cursor follows ADDR in any case.
+void target_label_line(bool in_program) {
     const SymbolGroups &table = S.tables[0];
     LabelCursor &c = S.cursor;
 
@@ -73,10 +76,10 @@ void EMIT_LABEL(bool in_program) {
     SymbolGroups::const_iterator group;
     size_t from = 0;
     if (c.at_head) {
-        if (S.ADDR != 0 || table.empty() || table.begin()->first != 0) return named_label_line();
+        if (S.ADDR != 0 || table.empty() || table.begin()->first != 0) return;
         group = table.begin();  // the records behind the head
     } else {
-        if (c.group->first != S.ADDR) return named_label_line();
+        if (c.group->first != S.ADDR) return;
         group = c.group;
         from = cursor_index();
     }
@@ -94,12 +97,18 @@ void EMIT_LABEL(bool in_program) {
             return;
         }
     }
-    named_label_line();
+}
+
+}  // namespace
+
+void EMIT_LABEL(bool in_program) {
+    if (S.ONE_PASS) return;
+    target_label_line(in_program);
+    named_label_line();  // a names-file label where no jump or call leads
 }
 
 void DATA_LINE() {
     EMIT_LABEL(false);
-    named_label_line();
     READ_BYTE();
     int b1 = S.BYTE_VALUE;
     S.MNEMONIC = ".16";
