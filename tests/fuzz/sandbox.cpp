@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -20,18 +19,11 @@ namespace fs = std::filesystem;
 // The programs end a run with exit or _Exit; inside a run these come back here.
 namespace {
 
-// The name of an output's temporary file: ".NAME.xxxxxx" (a name the user
-// typed with a dot in front, such as ".as", is an output like any other).
-bool looks_temporary(const std::string &file) {
-    const size_t n = file.size();
-    if (n < 9 || file[0] != '.' || file[n - 7] != '.') return false;
-    for (size_t i = n - 6; i < n; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(file[i]))) return false;
-    return true;
-}
 std::jmp_buf g_run_end;
 bool g_in_run = false;
 int g_status = 0;
+// the temporary files the run made, as full paths
+std::vector<std::filesystem::path> g_temporaries;
 }  // namespace
 
 extern "C" {
@@ -46,6 +38,14 @@ extern "C" {
     if (!g_in_run) __real__Exit(status);
     g_status = status;
     std::longjmp(g_run_end, 1);
+}
+// Every temporary file of a run is listed, so that one left behind is found
+// whatever name the user gave the output.
+int __real_mkstemp(char *pattern);
+int __wrap_mkstemp(char *pattern) {
+    int fd = __real_mkstemp(pattern);
+    if (g_in_run && fd >= 0) g_temporaries.push_back(std::filesystem::absolute(pattern));
+    return fd;
 }
 }
 
@@ -134,6 +134,7 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
 
     if (chdir(work.c_str()) != 0) std::abort();
     if (!std::freopen((g_top / "typed").c_str(), "rb", stdin)) std::abort();
+    g_temporaries.clear();
     g_in_run = true;
     int status = 0;
     if (setjmp(g_run_end) == 0) {
@@ -155,9 +156,9 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
     for (const auto &[name, text] : after) {
         auto was = before.find(name);
         if (was == before.end() || was->second != text) written.push_back(name);
-        if (was == before.end() && looks_temporary(fs::path(name).filename().string()))
-            violation("a temporary file left: " + name);
     }
+    for (const fs::path &temporary : g_temporaries)
+        if (fs::exists(fs::symlink_status(temporary))) violation("a temporary file left: " + temporary.string());
     for (const auto &[name, text] : before)
         if (!after.count(name)) violation("a file vanished: " + name);
     if (program.failing.count(status) && !written.empty()) violation("a failed run wrote " + written[0]);
