@@ -88,11 +88,19 @@ void WRITE_USAGE();
 // Reads the opened file into memory; a file read as Intel HEX keeps its words
 // until PLACE_IMAGE lays them out. A faulty Intel HEX file named .HEX is fatal.
 void LOAD_IMAGE();
-// The word at a word address of the image; false outside the image.
+// The word at a word address of the image; false outside the image. A hole
+// reads as the erased value 16'FFF that a chip holds there.
 bool WORD_AT(uint32_t addr, int &word);
+// An address inside the image where the Intel HEX file gives no word.
+bool HOLE_AT(uint32_t addr);
 void READ_BYTE();
 void READ_WORD();
+// Reads the next word, remembering where it stood (GO_BACK returns there).
+// A hole reads as 16'FFF, which no macro instruction takes as its next word:
+// a statement never spans a hole.
 void LOOK_AHEAD();
+// At a hole: moves the reading position behind it (true).
+bool SKIP_HOLES();
 void GO_BACK();
 bool IMAGE_AT_END();
 void START_PASS_READING();
@@ -129,6 +137,8 @@ std::string FILE_REG(int f);
 std::string JUMP_TARGET(bool with_bit_8);
 void SET_SUFFIX(int type);
 int CURRENT_WORD();
+// The chosen part has the enhanced 12-bit core (MOVLB, RETURN, RETFIE).
+bool ENHANCED_CORE();
 
 // ---- macros.cpp --------------------------------------------------------------
 // True when the word just read (and maybe the words behind it) made a macro statement.
@@ -140,6 +150,8 @@ void MERGE_AREAS();
 
 // ---- passes.cpp --------------------------------------------------------------
 void WRITE_HEADER();
+// A blank line, .LOC and the address, a blank line: the words go on from there.
+void LOC_LINE(uint32_t address);
 void RUN_PASSES();
 void EMIT_LABEL(bool in_program);
 void DATA_LINE();

@@ -1,9 +1,11 @@
 // DIS_C5X image layout: which words of the image are program memory of the
 // chosen processor, and what becomes of the others. The words of an Intel
 // HEX file are placed from the start address to the last word of program
-// memory it gives, holes filled with the erased value; the configuration
-// word, the ID locations and any other word outside are not disassembled but
-// written in the header, so that they come back as the same words.
+// memory it gives; the words it leaves out (holes) are marked, read as the
+// erased value a chip holds there but never written, so that an address that
+// held no word holds none after the round trip. The configuration word, the
+// ID locations and any other word outside are not disassembled but written in
+// the header, so that they come back as the same words.
 #include <algorithm>
 
 #include "dis.h"
@@ -78,15 +80,18 @@ void PLACE_IMAGE() {
         }
     }
     S.image_bytes.clear();
+    S.holes.clear();
     long holes = 0;
     if (any) {
         for (uint32_t a = S.START_ADDR; a <= last; ++a) {
             auto it = S.hex_words.find(a);
             int word = ERASED_WORD;
-            if (it == S.hex_words.end())
+            const bool hole = it == S.hex_words.end();
+            if (hole)
                 ++holes;
             else
                 word = it->second;
+            S.holes.push_back(hole);
             S.image_bytes.push_back(static_cast<uint8_t>(word & 0xFF));
             S.image_bytes.push_back(static_cast<uint8_t>(word >> 8));
         }
