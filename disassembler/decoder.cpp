@@ -120,6 +120,31 @@ static const RegName REG_NAMES[] = {
 };
 static_assert(sizeof(REG_NAMES) / sizeof(REG_NAMES[0]) == 22, "22 register and condition names");
 
+// The words the enhanced 12-bit core adds (PIC16F527, 16F570, 12F529T39A/T48A);
+// on the other parts they stay data words. A VASK word where VASK has one,
+// else a .MCHIP line with the Microchip text, so that both come back as the
+// same word.
+//  mask    value   VASK    Microchip       word
+struct EnhancedEntry {
+    uint16_t mask;
+    uint16_t value;
+    const char *vask;       // nullptr: no VASK word
+    const char *microchip;  // the Microchip mnemonic, its operand the bits outside the mask
+};
+static const EnhancedEntry ENHANCED_TABLE[] = {
+    {0xFFF8, 0x0010, nullptr, "MOVLB"},   // MOVLB k  |000000010kkk|
+    {0xFFFF, 0x001E, "RET",   "RETURN"},  // RETURN   |000000011110|
+    {0xFFFF, 0x001F, "RETI",  "RETFIE"},  // RETFIE   |000000011111|
+};
+static_assert(sizeof(ENHANCED_TABLE) / sizeof(ENHANCED_TABLE[0]) == 3, "three words the enhanced core adds");
+
+const EnhancedEntry *find_enhanced(int w) {
+    if (!ENHANCED_CORE()) return nullptr;
+    for (const EnhancedEntry &e : ENHANCED_TABLE)
+        if ((w & e.mask) == e.value) return &e;
+    return nullptr;
+}
+
 // The first entry whose mask and value fit the word (the last entry fits any).
 int search_entry(int w) {
     for (int number = 1; number < DECODE_ENTRIES; ++number) {
@@ -193,6 +218,8 @@ void DATA_WORD() {
 
 int CURRENT_WORD() { return S.HI * 256 + S.LO; }
 
+bool ENHANCED_CORE() { return S.PART != nullptr && S.PART->core == parts::Core::ENHANCED; }
+
 bool HAS_PORT_C() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
 
 std::string MNEMONIC_OF(int code) {
@@ -240,6 +267,16 @@ void CLEAR_STATEMENT() {
 void DECODE_INSTR() {
     READ_WORD();
     int w = CURRENT_WORD();
+    if (const EnhancedEntry *e = find_enhanced(w)) {
+        if (e->vask != nullptr) {
+            S.MNEMONIC = e->vask;
+        } else {
+            S.MNEMONIC = ".MCHIP";
+            HEX_OF(static_cast<uint32_t>(w & ~e->mask), -1);
+            S.OPERAND_1 = std::string(e->microchip) + "\t0x" + S.HEX.str();
+        }
+        return;
+    }
     int number = 0;
     const DecodeEntry &e = find_entry(w, number);
     if (S.MAC_INSTR && e.macro != 0 && DECODE_MACRO(e.macro)) return;
