@@ -202,6 +202,11 @@ bool behind_skip() {
     return form == Form::BIT_TEST || form == Form::REG_SKIP;
 }
 
+// The MOVLW in the last program word of a 10F/12F part: the value the
+// factory measured for OSCCAL, which the reset vector loads into W.
+constexpr int MOVLW_OP4 = 0xC;
+constexpr const char *CALIBRATION_COMMENT = "\t; the factory oscillator calibration value (for OSCCAL)";
+
 void DATA_WORD() {
     S.MNEMONIC = ".16";
     uint32_t v = static_cast<uint32_t>(CURRENT_WORD());
@@ -218,7 +223,6 @@ void DATA_WORD() {
 
 int CURRENT_WORD() { return S.HI * 256 + S.LO; }
 
-bool ENHANCED_CORE() { return S.PART != nullptr && S.PART->core == parts::Core::ENHANCED; }
 
 bool HAS_PORT_C() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
 
@@ -303,6 +307,7 @@ void DECODE_INSTR() {
         SET_SUFFIX(0);
         S.OPERAND_1 = literal_operand(w & 0xFF);
         S.OPERAND_2 = REG_NAME(128);
+        if (op4 == MOVLW_OP4 && CALIBRATION_AT(S.INSTR_ADDR)) S.OPERAND_2 += CALIBRATION_COMMENT;
         break;
     case Form::BIT:
         S.MNEMONIC = MNEMONIC_OF(4 * op4);

@@ -107,9 +107,16 @@ void START_PASS_READING();
 void START_STATEMENT();
 void REOPEN_IMAGE();
 
-// ---- image_layout.cpp ----------------------------------------------------------
-// The words of program memory of the chosen processor.
+// ---- part.cpp: the memory map of the chosen processor -------------------------
 uint32_t PROGRAM_MEMORY_WORDS();
+uint32_t CONFIG_WORD_ADDRESS();
+uint32_t ID_ADDRESS();  // the first ID location
+uint32_t ID_COUNT();
+// The last program word of a part whose factory calibration MOVLW stands there.
+bool CALIBRATION_AT(uint32_t addr);
+std::string PROCESSOR_NAME();  // "PIC16C57", "PIC12F508"
+
+// ---- image_layout.cpp ----------------------------------------------------------
 // After the questions: the words of an Intel HEX file placed from the start
 // address on, the words beyond program memory set aside, notes on the console.
 void PLACE_IMAGE();

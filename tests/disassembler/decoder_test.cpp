@@ -112,6 +112,29 @@ TEST(Decoder, WordsTheEnhancedCoreAdds) {
     });
 }
 
+TEST(Decoder, CalibrationWordAtTheResetVector) {
+    // the last program word of a part with a calibration word: the MOVLW
+    // the factory wrote there, with a comment; elsewhere a MOVLW as any other
+    static const parts::Part CALIBRATED = {"12F508", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, true,
+                                           0xFFF, 0x200, 4, 1, 0x1F, nullptr, 0};
+    Options at_reset = part(CALIBRATED);
+    at_reset.start = 0x1FF;
+    Options below = part(CALIBRATED);
+    below.start = 0x1FE;
+    Options not_calibrated = part(BASELINE_PART);
+    not_calibrated.start = 0x7FF;
+    Options answered_57;
+    answered_57.start = 0x7FF;
+    check({
+        {{0x0C24}, "\tMOVE.8\t\t#I_24,W\t; the factory oscillator calibration value (for OSCCAL)", 0x200,
+         at_reset},
+        {{0x0C24}, "\tMOVE.8\t\t#I_24,W", 0x1FF, below},
+        {{0x0824}, "\tRETMOVE.8\t#I_24,W", 0x200, at_reset},  // no MOVLW: no comment
+        {{0x0C24}, "\tMOVE.8\t\t#I_24,W", 0x800, not_calibrated},
+        {{0x0C24}, "\tMOVE.8\t\t#I_24,W", 0x800, answered_57},
+    });
+}
+
 TEST(Decoder, SuffixesLeftOut) {
     check({
         {{0x01EA}, "\tADD\t\tW,V_0A", 1, no_size()},
