@@ -189,6 +189,7 @@ std::string bit_operand(int w) {
     std::string reg = FILE_REG(w & 31);
     std::string name;
     if (BIT_NAME(w & 31, (w >> 5) & 7, name)) return reg + ":#" + name;
+    if (PART_BIT_NAME(static_cast<uint32_t>(w & 31), (w >> 5) & 7, name)) return reg + ":#" + name;
     USE_SYMBOL(static_cast<uint32_t>((w >> 5) & 7), 3, 0, 1);
     return reg + ":#" + S.LABEL.str();
 }
@@ -239,8 +240,24 @@ std::string REG_NAME(int code) {
     return r.port_c && !HAS_PORT_C() ? "R_?" : r.text;
 }
 
+bool IS_VASK_WORD(const std::string &name) {
+    for (const RegName &r : REG_NAMES)
+        if (name == r.text) return true;
+    return false;
+}
+
 std::string FILE_REG(int f) {
     f %= 32;
+    // a part answered by its name: the names of its data sheet, reserved in
+    // the symbol list (MAKE_LABEL gives them); FSR and PCL are VASK's own
+    std::string name;
+    if (S.PART != nullptr && !REGISTER_NAME(f) && PART_REGISTER_NAME(static_cast<uint32_t>(f), name) &&
+        IS_VASK_WORD(name))
+        return name;
+    if (S.PART != nullptr) {
+        USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
+        return S.LABEL.str();
+    }
     // a name of the names file wins over the built-in register names
     if (!REGISTER_NAME(f) && (f <= 6 || (f == 7 && HAS_PORT_C()))) return REG_NAME(f);
     USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);

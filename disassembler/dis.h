@@ -139,6 +139,8 @@ void CLEAR_STATEMENT();
 std::string REG_NAME(int code);
 // The PIC16C55 and PIC16C57 have port C (register 7).
 bool HAS_PORT_C();
+// A register name or condition word of VASK (W, F, FSR, PORTA, ZS ...).
+bool IS_VASK_WORD(const std::string &name);
 std::string MNEMONIC_OF(int code);
 std::string FILE_REG(int f);
 std::string JUMP_TARGET(bool with_bit_8);
@@ -146,6 +148,13 @@ void SET_SUFFIX(int type);
 int CURRENT_WORD();
 // The chosen part has the enhanced 12-bit core (MOVLB, RETURN, RETFIE).
 bool ENHANCED_CORE();
+// The name the part's data sheet gives the register at file address f.
+bool PART_REGISTER_NAME(uint32_t f, std::string &name);
+// The name of bit b of the part's register at f (not in one pass, and not
+// where the name is a VASK word); pass 2 keeps it for the symbol list.
+bool PART_BIT_NAME(uint32_t f, int b, std::string &name);
+// The bit names used, as assignments of the symbol list.
+void WRITE_PART_BITS();
 
 // ---- macros.cpp --------------------------------------------------------------
 // True when the word just read (and maybe the words behind it) made a macro statement.

@@ -52,6 +52,7 @@ void INIT_STATE() {
     S.OPERAND_1.clear();
     S.OPERAND_2.clear();
 
+    S.part_bits.clear();
     S.records.clear();
     for (SymbolGroups &t : S.tables) t.clear();
     for (SymbolDirectory &d : S.directories) d = SymbolDirectory();

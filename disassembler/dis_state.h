@@ -140,6 +140,9 @@ struct DisState {
     // statement fields
     String60 MNEMONIC, SIZE_SUFFIX, CONDITION, OPERAND_1, OPERAND_2;
 
+    // the bit names of the part used in pass 2, with their numbers
+    std::map<std::string, int> part_bits;
+
     // symbol table
     std::vector<SymbolRecord> records;
     SymbolGroups tables[SYMBOL_TABLES];

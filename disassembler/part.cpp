@@ -45,6 +45,42 @@ std::string PROCESSOR_NAME() {
     return S.PART != nullptr ? std::string("PIC") + S.PART->name : "PIC16C" + std::to_string(S.PROC_NUMBER);
 }
 
+namespace {
+
+// The special register of the part at a file address: the first row of the
+// address (bank bits included, as the part's header gives it).
+const parts::Register *register_of(uint32_t f) {
+    if (S.PART == nullptr) return nullptr;
+    for (std::size_t i = 0; i < S.PART->register_count; ++i)
+        if (S.PART->registers[i].address == f) return &S.PART->registers[i];
+    return nullptr;
+}
+
+}  // namespace
+
+bool PART_REGISTER_NAME(uint32_t f, std::string &name) {
+    const parts::Register *reg = register_of(f);
+    if (reg == nullptr) return false;
+    name = reg->name;
+    return true;
+}
+
+bool PART_BIT_NAME(uint32_t f, int b, std::string &name) {
+    const parts::Register *reg = register_of(f);
+    if (reg == nullptr || S.ONE_PASS) return false;
+    for (std::size_t i = 0; i < reg->bit_count; ++i) {
+        if (reg->bits[i].number != static_cast<unsigned>(b) || IS_VASK_WORD(reg->bits[i].name)) continue;
+        name = reg->bits[i].name;
+        if (S.PASS_2) S.part_bits[name] = b;
+        return true;
+    }
+    return false;
+}
+
+void WRITE_PART_BITS() {
+    for (const auto &b : S.part_bits) WRITE_INDENTED(b.first + "\t=\t16'0" + std::to_string(b.second));
+}
+
 bool ENHANCED_CORE() { return S.PART != nullptr && S.PART->core == parts::Core::ENHANCED; }
 
 }  // namespace dis

@@ -66,4 +66,84 @@ TEST(Part, ConfigurationWordAndIdLocationsAtThePartsAddresses) {
     for (const Case &c : cases) EXPECT_EQ(header(c.words, c.part, c.proc), c.expected) << c.what;
 }
 
+// A part with registers and bits, as p12f508.inc gives them.
+const parts::Bit STATUS_BITS[] = {{"C", 0}, {"DC", 1}, {"Z", 2}, {"NOT_PD", 3}, {"NOT_TO", 4}, {"PA0", 5}, {"GPWUF", 7}};
+const parts::Bit GPIO_BITS[] = {{"GP0", 0}, {"GP1", 1}, {"GP2", 2}, {"GP3", 3}, {"GP4", 4}, {"GP5", 5}};
+const parts::Register PIC12F508_REGISTERS[] = {
+    {"INDF", 0, nullptr, 0},  {"TMR0", 1, nullptr, 0},  {"PCL", 2, nullptr, 0},
+    {"STATUS", 3, STATUS_BITS, 7}, {"FSR", 4, nullptr, 0}, {"OSCCAL", 5, nullptr, 0},
+    {"GPIO", 6, GPIO_BITS, 6},
+};
+const parts::Part PIC12F508 = {"12F508", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, true,
+                               0xFFF, 0x200, 4, 1, 0x1F, PIC12F508_REGISTERS, 7};
+
+TEST(Part, RegisterAndBitNamesOfThePart) {
+    struct Case {
+        int word;
+        bool macros;
+        const char *expected;
+    } cases[] = {
+        {0x0026, true, "\tMOVE.8\t\tW,GPIO"},             // MOVWF 6: GPIO, not PORTB
+        {0x0025, true, "\tMOVE.8\t\tW,OSCCAL"},           // MOVWF 5: OSCCAL, not PORTA
+        {0x0020, true, "\tMOVE.8\t\tW,INDF"},
+        {0x0021, true, "\tMOVE.8\t\tW,TMR0"},
+        {0x0022, true, "\tMOVE.8\t\tW,PCL"},              // a VASK register word: as it is
+        {0x0024, true, "\tMOVE.8\t\tW,FSR"},
+        {0x0027, true, "\tMOVE.8\t\tW,V_07"},             // no register there
+        {0x0766, true, "\tTESTSKIP.8,BS\tGPIO:#GP3"},      // BTFSS 6,3
+        {0x05A3, false, "\tSET.8\t\tSTATUS:#PA0"},        // BSF 3,5
+        {0x04E3, false, "\tCLR.8\t\tSTATUS:#GPWUF"},      // BCF 3,7
+        {0x0423, false, "\tCLR.8\t\tSTATUS:#B_01"},       // BCF 3,1: DC is a VASK condition word
+        {0x0423, true, "\tCLRD"},
+        {0x0568, true, "\tSET.8\t\tV_08:#B_03"},
+    };
+    for (const Case &c : cases) {
+        dis_test::Options o;
+        o.part = &PIC12F508;
+        o.mac_instr = c.macros;
+        dis_test::start_image({c.word}, o);
+        S.PASS_2 = true;
+        EXPECT_EQ(dis_test::next_statement(), c.expected) << std::hex << c.word;
+    }
+}
+
+TEST(Part, TheSymbolListReservesTheRegistersAndAssignsTheBits) {
+    dis_test::Options o;
+    o.part = &PIC12F508;
+    dis_test::start_image({0x0026, 0x0766, 0x0025, 0x05A3, 0x0A00}, o);
+    std::string path = ::testing::TempDir() + "dis_c5x_part_list_" + std::to_string(getpid()) + ".asm";
+    ASSERT_TRUE(S.output.create(path));
+    S.output_open = true;
+    S.PASS_2 = true;  // RUN_PASSES turns it to pass 1 first
+    testing::internal::CaptureStdout();
+    dis::RUN_PASSES();
+    testing::internal::GetCapturedStdout();
+    dis::CLOSE_FILES();
+    std::vector<std::string> lines = dis_test::read_lines(path);
+    std::remove(path.c_str());
+    std::vector<std::string> written;
+    for (const std::string &line : lines)
+        if (!line.empty() && line.rfind("Lines/Symbols", 0) != 0) written.push_back(line);
+    const std::vector<std::string> expected = {
+        "A_00:",
+        "\tMOVE.8\t\tW,GPIO",
+        "\tTESTSKIP.8,BS\tGPIO:#GP3",
+        "\tMOVE.8\t\tW,OSCCAL",
+        "\tSET.8\t\tSTATUS:#PA0",
+        "\tJUMP\t\tA_00",
+        "GP3\t=\t16'03",
+        "PA0\t=\t16'05",
+        "\t.LOC\t16'3",
+        "STATUS:",
+        "\t.BLK.16\t\t1",
+        "\t.LOC\t16'5",
+        "OSCCAL:",
+        "\t.BLK.16\t\t1",
+        "GPIO:",
+        "\t.BLK.16\t\t1",
+        "\t.END",
+    };
+    EXPECT_EQ(written, expected);
+}
+
 }  // namespace
