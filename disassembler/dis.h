@@ -113,6 +113,9 @@ void WRITE_BEYOND();
 void CREATE_SYMBOL_TABLES();
 void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table);
 void MAKE_LABEL(int table);
+// The label the run makes of a record of a table (leaves the digits in HEX),
+// without the names of the names file.
+std::string GENERATED_LABEL(int table, const SymbolRecord &rec);
 void HEX_OF(uint32_t value, int n);
 // "16'" and the value in hexadecimal without leading zeros (through HEX).
 std::string HEX_TEXT(uint32_t value);
