@@ -28,8 +28,6 @@ namespace {
 constexpr int STATUS = 3;
 constexpr int FIRST_PAGE_BIT = 5;  // PA0 is bit 5 of STATUS
 constexpr uint32_t PAGE_WORDS = 512;
-constexpr int MOVWF_PCL = 0x022;
-constexpr int ADDWF_PCL_F = 0x1E2;
 constexpr int W_CHOICES_BITS = 4;  // a computed jump is followed to at most 16 places W makes
 // Nodes followed at most (routine, address); beyond, the flow is given up and
 // every target stays as the word gives it.
@@ -233,6 +231,61 @@ Known after(int w, Known k) {
     return k;
 }
 
+// The writes to PCL and what they leave in it: mask, value, operation,
+// whether W and the carry count.
+enum class PclOp_ { ADD, SUB, IOR, AND, XOR, INC, DEC, COM, SWAP, RR, RL, CLEAR, MOVE, BIT_CLEAR, BIT_SET };
+struct PclOp {
+    uint16_t mask;
+    uint16_t value;
+    PclOp_ op;
+    bool uses_w;
+    bool uses_carry;
+};
+static const PclOp PCL_OPS[] = {
+    {0xFFF, 0x1E2, PclOp_::ADD, true, false},         // ADDWF PCL,F
+    {0xFFF, 0x0A2, PclOp_::SUB, true, false},         // SUBWF PCL,F
+    {0xFFF, 0x122, PclOp_::IOR, true, false},         // IORWF PCL,F
+    {0xFFF, 0x162, PclOp_::AND, true, false},         // ANDWF PCL,F
+    {0xFFF, 0x1A2, PclOp_::XOR, true, false},         // XORWF PCL,F
+    {0xFFF, 0x2A2, PclOp_::INC, false, false},        // INCF PCL,F
+    {0xFFF, 0x0E2, PclOp_::DEC, false, false},        // DECF PCL,F
+    {0xFFF, 0x262, PclOp_::COM, false, false},        // COMF PCL,F
+    {0xFFF, 0x3A2, PclOp_::SWAP, false, false},       // SWAPF PCL,F
+    {0xFFF, 0x322, PclOp_::RR, false, true},          // RRF PCL,F
+    {0xFFF, 0x362, PclOp_::RL, false, true},          // RLF PCL,F
+    {0xFFF, 0x062, PclOp_::CLEAR, false, false},      // CLRF PCL
+    {0xFFF, 0x022, PclOp_::MOVE, true, false},        // MOVWF PCL
+    {0xF1F, 0x402, PclOp_::BIT_CLEAR, false, false},  // BCF PCL,b
+    {0xF1F, 0x502, PclOp_::BIT_SET, false, false},    // BSF PCL,b
+};
+
+const PclOp *pcl_op_of(int w) {
+    for (const PclOp &p : PCL_OPS)
+        if ((w & 0xFFFF & ~0xF000 & p.mask) == p.value && (w & 0xF000) == 0) return &p;
+    return nullptr;
+}
+
+int pcl_result(PclOp_ op, int pcl, int w, int bit, int carry) {
+    switch (op) {
+    case PclOp_::ADD: return pcl + w;
+    case PclOp_::SUB: return pcl - w;
+    case PclOp_::IOR: return pcl | w;
+    case PclOp_::AND: return pcl & w;
+    case PclOp_::XOR: return pcl ^ w;
+    case PclOp_::INC: return pcl + 1;
+    case PclOp_::DEC: return pcl - 1;
+    case PclOp_::COM: return ~pcl;
+    case PclOp_::SWAP: return (pcl >> 4) | (pcl << 4);
+    case PclOp_::RR: return (pcl >> 1) | (carry << 7);
+    case PclOp_::RL: return (pcl << 1) | carry;
+    case PclOp_::CLEAR: return 0;
+    case PclOp_::MOVE: return w;
+    case PclOp_::BIT_CLEAR: return pcl & ~bit;
+    case PclOp_::BIT_SET: return pcl | bit;
+    }
+    return pcl;
+}
+
 struct Flow {
     uint32_t memory = 0;
     std::unordered_map<uint64_t, Known> nodes;             // (routine, address)
@@ -267,16 +320,26 @@ struct Flow {
         reach(static_cast<uint32_t>(call >> 32), next(static_cast<uint32_t>(call)), k);
     }
 
-    // MOVWF PCL and ADDWF PCL,F where W is one of a few values: every
-    // address W can make (PCL reads as the address behind the instruction)
+    // A write to PCL where W is one of a few values (or not needed): every
+    // address it can make. PCL reads as the address behind the instruction;
+    // bit 8 of the program counter is cleared, the page bits give the rest.
     std::vector<uint32_t> entries_by_w(uint32_t a, int w, const Known &k) const {
         std::vector<uint32_t> entries;
-        const bool add = w == ADDWF_PCL_F;
-        if ((w != MOVWF_PCL && !add) || std::bitset<8>(static_cast<uint8_t>(~k.w_mask)).count() > static_cast<size_t>(W_CHOICES_BITS))
-            return entries;
-        const uint32_t base = (page_known(k) ? k.pa * PAGE_WORDS : a & ~(PAGE_WORDS - 1));
-        for (uint32_t v = 0; v < 256; ++v)
-            if ((v & k.w_mask) == k.w) entries.push_back(base + ((add ? a + 1 + v : v) & 0xFF));
+        const PclOp *op = pcl_op_of(w);
+        if (op == nullptr) return entries;
+        const int unknown_w = static_cast<int>(std::bitset<8>(static_cast<uint8_t>(~k.w_mask)).count());
+        if (op->uses_w && unknown_w > W_CHOICES_BITS) return entries;
+        const uint32_t base = page_known(k) ? k.pa * PAGE_WORDS : a & ~(PAGE_WORDS - 1);
+        const int pcl = static_cast<int>((a + 1) & 0xFF);
+        const int bit = 1 << ((w >> 5) & 7);
+        for (int v = 0; v < 256; ++v) {
+            if ((v & k.w_mask) != k.w || (!op->uses_w && v != k.w)) continue;
+            for (int carry = 0; carry < 2; ++carry) {
+                if (!op->uses_carry && carry) break;
+                const uint32_t target = base + static_cast<uint32_t>(pcl_result(op->op, pcl, v, bit, carry) & 0xFF);
+                if (std::find(entries.begin(), entries.end(), target) == entries.end()) entries.push_back(target);
+            }
+        }
         return entries;
     }
 
