@@ -15,7 +15,8 @@ build), or --vask-c5x, --dis-c5x, --c5x-vask with the programs themselves.
 A difference is excused only where a known difference (known.py) stands in
 the source line that made the word. Exit status: 0 when nothing differs but
 such excused differences (check: when nothing differs at all), 1 otherwise,
-2 when a tool or a file is missing or cannot be taken.
+2 when a tool or a file is missing or cannot be taken, or when nothing was
+run (no source found, no image named, a count of 0).
 """
 
 import argparse
@@ -109,14 +110,27 @@ def expected_kinds_of(path):
 
 
 def source_files(paths):
+    """The sources named, and the .asm files of the folders named. A name that
+    is not there, a folder without a source, or no name at all is an error."""
     files = []
+    if not paths:
+        nothing_to_run("no source named")
     for p in paths:
         if os.path.isdir(p):
-            files += sorted(os.path.join(p, n) for n in os.listdir(p)
-                            if n.lower().endswith(".asm"))
-        else:
+            found = sorted(os.path.join(p, n) for n in os.listdir(p) if n.lower().endswith(".asm"))
+            if not found:
+                nothing_to_run("%s: no source found (no .asm file in the folder)" % p)
+            files += found
+        elif os.path.isfile(p):
             files.append(p)
+        else:
+            nothing_to_run("%s: no such file" % p)
     return files
+
+
+def nothing_to_run(text):
+    print(text, file=sys.stderr)
+    sys.exit(2)
 
 
 def run_sources(tools, args, tally):
@@ -142,8 +156,9 @@ def run_sources(tools, args, tally):
 
 def run_vask_sources(tools, args, tally):
     """VASK sources: VASK_C5X makes the Microchip source that the round trips start from."""
+    paths = source_files(args.paths)
     folder = tempfile.mkdtemp(prefix="c5x_vask_sources_")
-    for path in source_files(args.paths):
+    for path in paths:
         shutil.copyfile(path, os.path.join(folder, "S.ASM"))
         r = programs.vask_c5x(tools, folder, "S.ASM", "START.ASM")
         start = os.path.join(folder, os.path.basename(path))
@@ -428,6 +443,8 @@ def main():
      "random-images": run_random_images, "survey": run_survey}[args.suite](tools, args, tally)
     if args.suite not in ("check", "survey"):
         tally.summary(args.suite)
+    if args.suite != "check" and not tally.failures and not sum(tally.counts.values()):
+        nothing_to_run("%s: nothing was run, which proves nothing" % args.suite)
     sys.exit(1 if tally.failures else 0)
 
 
