@@ -102,8 +102,13 @@ static const TrisPort TRIS_PORTS[] = {
 static_assert(std::size(TRIS_PORTS) == 3, "three direction registers");
 
 const TrisPort *find_tris_port(const State &S, const std::string &v) {
-    for (const TrisPort &row : TRIS_PORTS)
-        if (v == row.port && (!row.c5x_only || (!S.OPT_71 && !S.OPT_84))) return &row;
+    for (const TrisPort &row : TRIS_PORTS) {
+        if (v != row.port || (row.c5x_only && (S.OPT_71 || S.OPT_84))) continue;
+        // a part named by its name: TRISB only where port B is (TRIS 6 sets GPIO on a 12F508)
+        if (PART_REGISTERS(S) && PART_REGISTER_NAME(S, row.port[0] - '0') != std::string("PORT") + row.name[4])
+            return nullptr;
+        return &row;
+    }
     return nullptr;
 }
 

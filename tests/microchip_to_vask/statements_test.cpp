@@ -329,6 +329,11 @@ TEST_F(Statements, RegistersOfThePart) {
         {"16F526", "", "\tmovwf\tADCON0", "\tMOVE.8\tW,ADCON0", 0},
         {"12F508", "", "\tmovwf\t6", "\tMOVE.8\tW,GPIO", 0},
         {"12F508", "", "\tmovwf\t7", "\tMOVE.8\tW,7", 0},  // no register there: a number
+        {"12F508", "", "\ttris\t6", "\tMOVE.8\tW,TRIS^6", 0},  // the direction of GPIO
+        {"16F527", "", "\ttris\t6", "\tMOVE.8\tW,TRIS^6", 0},  // port A is at 6 there
+        {"16F527", "", "\ttris\t7", "\tMOVE.8\tW,TRIS^7", 0},
+        {"16F57", "", "\ttris\t7", "\tMOVE.8\tW,TRISC", 0},
+        {"16F54", "", "\ttris\t5", "\tMOVE.4\tW,TRISA", 0},
         {"16F54", "", "\tmovwf\t7", "\tMOVE.8\tW,7", 0},   // no port C on the 16F54
         {"16F57", "", "\tmovwf\t7", "\tMOVE.8\tW,PORTC", 0},
         {"16F59", "", "\tmovwf\t9", "\tMOVE.8\tW,PORTE", 0},
