@@ -29,19 +29,16 @@ namespace {
 // What the part's table says of its pages: the address of STATUS, the bit
 // of PA0 (PA1 and PA2 follow it), the words of a page, the pages.
 struct PageFacts {
-    int proc = 0;  // the processor these facts are of
     int status = 3;
     int first_page_bit = 5;
     uint32_t page_words = 512;
     uint32_t pages = 1;
 };
 
-const PageFacts &facts() {
-    static PageFacts f;
-    if (f.proc == S.PROC_NUMBER) return f;
-    f = PageFacts();
-    f.proc = S.PROC_NUMBER;
-    const parts::Part *part = parts::find_part("16C" + std::to_string(S.PROC_NUMBER));
+PageFacts facts_of_part() {
+    PageFacts f;
+    // the part answered by its name, else the PIC16C54 to PIC16C57 of the number
+    const parts::Part *part = S.PART != nullptr ? S.PART : parts::find_part("16C" + std::to_string(S.PROC_NUMBER));
     if (part == nullptr) part = parts::find_part("16C57");
     f.page_words = part->page_words;
     f.pages = part->pages;
@@ -51,6 +48,10 @@ const PageFacts &facts() {
     }
     return f;
 }
+
+// The facts the flow under way works with (set when it starts).
+PageFacts following;
+const PageFacts &facts() { return following; }
 constexpr int W_CHOICES_BITS = 4;  // a computed jump is followed to at most 16 places W makes
 // Nodes followed at most (routine, address); beyond, the flow is given up and
 // every target stays as the word gives it.
@@ -325,7 +326,7 @@ struct Flow {
 
     void reach(uint32_t routine, uint32_t address, const Known &k) {
         int w = 0;
-        if (address >= memory || !WORD_AT(address, w)) return;  // program memory only
+        if (address >= memory || !WORD_AT(address, w) || HOLE_AT(address)) return;  // program memory only
         auto [it, fresh] = nodes.emplace(key(routine, address), k);
         if (!fresh) {
             Known j = join(it->second, k);
@@ -447,11 +448,12 @@ struct Flow {
 
 }  // namespace
 
-uint32_t PAGE_COUNT() { return facts().pages; }
+uint32_t PAGE_COUNT() { return facts_of_part().pages; }
 
-uint32_t PAGE_WORDS() { return facts().page_words; }
+uint32_t PAGE_WORDS() { return facts_of_part().page_words; }
 
 void FOLLOW_PAGES() {
+    following = facts_of_part();
     S.pages.assign(0, PageAt());
     if (S.ONE_PASS && S.image_bytes.empty()) return;
     Flow flow;

@@ -5,8 +5,10 @@
   run_suite.py [tool options] sources FILE|DIR  hand-written sources (source and image trips)
   run_suite.py [tool options] vask-sources FILE|DIR  VASK sources: VASK_C5X first, then as sources
   run_suite.py [tool options] images FILE...    program images (.BIN), every answer combination
+  run_suite.py [tool options] hex-images [--part P] FILE...  Intel HEX images, every combination
   run_suite.py [tool options] random-sources --seed S --count N
   run_suite.py [tool options] random-images --seed S --count N
+  run_suite.py [tool options] random-hex-images --seed S --count N   with holes, ID locations ...
   run_suite.py [tool options] survey DIR        try real programs; report, never fail
                                                 (--normalize: rewrite later assemblers' forms first)
 
@@ -242,6 +244,67 @@ def run_random_images(tools, args, tally):
                 print("      words: " + " ".join("%03X" % w for w in words[:400]))
 
 
+# Processors by their answer to DIS_C5X: gpasm's name, words of program memory.
+HEX_PROCESSORS = {54: ("16c54", 0x200), 55: ("16c55", 0x200), 56: ("16c56", 0x400), 57: ("16c57", 0x800)}
+
+
+def random_hex_image(rng, size):
+    """Words by address as an Intel HEX file gives them: a random program
+    from a start address, with holes cut into it (single words, runs, the
+    first words), at times a configuration word, ID locations (one digit or
+    more each), words in front of the start address and behind program
+    memory."""
+    words = gen_image.image(rng)[:size]
+    start = rng.choice([0, 0, 0, rng.randrange(size - len(words) + 1)])
+    image = {start + i: w for i, w in enumerate(words)}
+    for _ in range(rng.choice([1, 1, 2, 3, 8])):
+        if len(image) <= 1:
+            break
+        first = rng.choice(sorted(image))
+        for a in range(first, first + rng.choice([1, 1, 2, 5, 40])):
+            image.pop(a, None)
+    if rng.random() < 0.5:
+        image[0xFFF] = rng.randrange(0x1000)
+    if rng.random() < 0.4:
+        big = rng.random() < 0.3
+        for i in range(4):
+            image[size + i] = rng.randrange(0x1000 if big else 0x10)
+    if start > 0 and rng.random() < 0.3:
+        image[rng.randrange(start)] = rng.randrange(0x1000)
+    if rng.random() < 0.2:
+        image[rng.randrange(size + 4, 0xFFF)] = rng.randrange(0x1000)
+    if not any(start <= a < size for a in image):
+        image[start] = words[0] if words else 0
+    return image, start
+
+
+def run_random_hex_images(tools, args, tally):
+    rng = random.Random(args.seed)
+    for i in range(args.count):
+        processor = rng.choice(sorted(HEX_PROCESSORS))
+        gpasm_part, size = HEX_PROCESSORS[processor]
+        image, start = random_hex_image(rng, size)
+        combo = trips.ALL_COMBINATIONS[i % len(trips.ALL_COMBINATIONS)]
+        r = trips.hex_image_trip(tools, image, processor, gpasm_part, *combo, keep=args.keep, start=start,
+                                 name="random HEX image %d of seed %d (%d words)" % (i, args.seed, len(image)))
+        if not tally.record(r, allowed_kinds=IMAGE_KINDS):
+            print("      words: " + " ".join("%X:%03X" % (a, image[a]) for a in sorted(image)[:400]))
+
+
+def run_hex_images(tools, args, tally):
+    """Intel HEX files, each with every combination of the answers, for the
+    part given with --part (gpasm's name of it with --gpasm-part)."""
+    for path in args.paths:
+        try:
+            image = assembler.read_hex(path)
+        except (ValueError, IndexError, UnicodeDecodeError):
+            usage_error("%s: no valid Intel HEX file" % path)
+        for combo in trips.ALL_COMBINATIONS:
+            r = trips.hex_image_trip(tools, image, args.part, args.gpasm_part or str(args.part).lower(), *combo,
+                                     keep=args.keep, name=os.path.basename(path))
+            tally.record(r, allowed_kinds=IMAGE_KINDS)
+
+
 def read_image(path):
     with open(path, "rb") as f:
         data = f.read()
@@ -420,10 +483,13 @@ def main():
                     help="survey: first rewrite later assemblers' forms into the ones C5X_VASK reads")
     ap.add_argument("--processor", type=int, default=57, choices=[54, 55, 56, 57],
                     help="images: the processor answered to DIS_C5X (default 57)")
+    ap.add_argument("--part", default="57",
+                    help="hex-images: the answer to DIS_C5X's first question (54 to 57, or a part name)")
+    ap.add_argument("--gpasm-part", help="hex-images: gpasm's name of the part (default: --part)")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10)
-    ap.add_argument("suite", choices=["check", "sources", "vask-sources", "images", "random-sources",
-                                      "random-images", "survey"])
+    ap.add_argument("suite", choices=["check", "sources", "vask-sources", "images", "hex-images",
+                                      "random-sources", "random-images", "random-hex-images", "survey"])
     ap.add_argument("paths", nargs="*")
     args = ap.parse_intermixed_args()
     if args.suite == "check":
@@ -440,7 +506,8 @@ def main():
     tally = Tally(args.verbose)
     {"check": run_check, "sources": run_sources, "vask-sources": run_vask_sources, "images": run_images,
      "random-sources": run_random_sources,
-     "random-images": run_random_images, "survey": run_survey}[args.suite](tools, args, tally)
+     "random-images": run_random_images, "hex-images": run_hex_images,
+     "random-hex-images": run_random_hex_images, "survey": run_survey}[args.suite](tools, args, tally)
     if args.suite not in ("check", "survey"):
         tally.summary(args.suite)
     if args.suite != "check" and not tally.failures and not sum(tally.counts.values()):
