@@ -276,7 +276,7 @@ std::string JUMP_TARGET(bool with_bit_8) {
     // the page the page bits select where the code was followed to the word;
     // elsewhere the word's own bits
     const PageAt at = PAGE_AT(S.ADDR - 1);
-    if (at.reached && at.known) value += at.page * 512u;
+    if (at.reached && at.known) value += at.page * PAGE_WORDS();
     if (at.reached && !at.known) S.page_not_known = true;
     USE_SYMBOL(value, 9, FLAG_TARGET, 0);
     return S.LABEL.str();
