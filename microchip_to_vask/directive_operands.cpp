@@ -52,7 +52,7 @@ void data_list(State &S) {
 }
 
 // The header line that one LIST option stands for, if any.
-void list_option(State &S, String255 option) {
+void list_option(State &S, Line option) {
     if (option.length() < 3 || option.at(2) != '=') return;
     switch (option.at(1)) {
         case 'N':
@@ -126,7 +126,7 @@ void DOT_PREFIX(State &S, std::string_view) {
 void LIST_OPTIONS(State &S, std::string_view) {
     do {
         GETOPERAND(S);  // the options stay in the line as written
-        String255 option;
+        Line option;
         for (char c : S.OPERAND.view())
             if (!is_blank(c)) option.append(c);
         list_option(S, option);

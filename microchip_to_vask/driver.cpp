@@ -66,7 +66,7 @@ static_assert(std::size(ASSIGNMENTS) == 15, "15 assignment forms");
 const AssignmentForm *assignment_at(const State &S) {
     for (const AssignmentForm &form : ASSIGNMENTS) {
         const std::string_view word = form.mchip;
-        String255 here(S.LINE.copy(S.CUR, static_cast<int>(word.size())));
+        Line here(S.LINE.copy(S.CUR, static_cast<int>(word.size())));
         platform::upper_case(here);
         if (here != word) continue;
         const char behind = S.LINE.at(S.CUR + static_cast<int>(word.size()));
@@ -105,7 +105,7 @@ void assignment(State &S, const AssignmentForm &form, const String32 &name) {
     S.CUR += op_length;
     SKIP_BLANKS(S);
     const int start = S.CUR;
-    String255 value;
+    Line value;
     if (form.reads_value) {
         GETOPERAND(S);
         REPLACE_EXPR(S, S.OPERAND);
@@ -133,7 +133,7 @@ void macro_header(State &S, const String32 &name, int name_start, int name_end) 
     REPLACE_WORD(S, 5, ".MACRO ");
     S.CUR = S.SYM_START + 7;
     SKIP_BLANKS(S);
-    String255 text = name;
+    Line text = name;
     const int params = S.CUR;
     if (!AT_END(S) && !AT_SEMICOLON(S)) {
         // the parameters, in upper case as every symbol
@@ -308,11 +308,11 @@ void TRANSLATE_STATEMENT(State &S) {
 void TRANSLATE_LINE(State &S) {
     WRITE_HEADER(S);
     SET_DATA_SIZES(S);
+    Line text;  // the line as read, whatever its length
     while (!S.INPUT.eof()) {
-        String255 text;
         S.INPUT.read_line(text);
         if (S.OPT_DEBUG) platform::con_writeln(text.view());
-        LOAD_LINE(S, text.view());  // a line of 255 characters loses its last one
+        LOAD_LINE(S, text.view());
 
         ++S.SOURCE_LINES;
         ++S.PROGRESS_COUNT;

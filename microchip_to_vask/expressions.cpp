@@ -61,7 +61,7 @@ int digit_class(char c) {
 // The text with a position i that runs through it, s the start of the token,
 // and the radix of numbers without a radix in force.
 struct ExprScan {
-    String255 &text;
+    Line &text;
     int i;
     int s;
     int radix;
@@ -375,7 +375,7 @@ size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator 
 
 }  // namespace
 
-void EXPAND_BYTE_OPERATORS(String255 &text) {
+void EXPAND_BYTE_OPERATORS(Line &text) {
     std::string t = text.str();
     size_t before = t.size();
     const ByteOperator *op = nullptr;
@@ -395,7 +395,7 @@ void EXPAND_BYTE_OPERATORS(String255 &text) {
     text = t;
 }
 
-void REPLACE_EXPR(State &S, String255 &text) {
+void REPLACE_EXPR(State &S, Line &text) {
     if (text.empty()) return;
     if (S.OPT_DEBUG) platform::con_write("REPLACE_EXPR: in: " + text.str());
     EXPAND_BYTE_OPERATORS(text);

@@ -8,9 +8,9 @@
 namespace c5x_vask {
 
 // text: an operand as GETOPERAND delivers it (upper case, no outer blanks).
-void REPLACE_EXPR(State &S, String255 &text);
+void REPLACE_EXPR(State &S, Line &text);
 // HIGH, LOW and UPPER with their operand, in or without parentheses, become
 // a shift and a mask: HIGH X gives (((X)>>8)&0xFF). Part of REPLACE_EXPR.
-void EXPAND_BYTE_OPERATORS(String255 &text);
+void EXPAND_BYTE_OPERATORS(Line &text);
 
 }  // namespace c5x_vask

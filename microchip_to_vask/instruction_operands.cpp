@@ -38,7 +38,7 @@ static_assert(std::size(VASK_REGISTERS) == 18, "18 register names of VASK");
 // Whether the register operand, spelt like a VASK register name, would name
 // another register in VASK: F always, the others when the source gives them
 // another value.
-bool other_register(const State &S, const String255 &operand) {
+bool other_register(const State &S, const Line &operand) {
     for (const VaskRegister &r : VASK_REGISTERS) {
         if (operand != r.name) continue;
         if (r.address < 0) return true;

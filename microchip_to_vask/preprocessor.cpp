@@ -117,7 +117,7 @@ void DEFINE_NAME(State &S, std::string_view) {
     }
     if (one_value(text)) {  // an assignment
         S.TEXTS.erase(key);
-        String255 value(text);
+        Line value(text);
         platform::upper_case(value);
         REPLACE_EXPR(S, value);
         DEFINE_VALUE(S, key, value.view());

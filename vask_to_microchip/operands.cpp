@@ -41,13 +41,13 @@ const RegisterName REGISTER_NAMES[] = {
 static_assert(sizeof(REGISTER_NAMES) / sizeof(REGISTER_NAMES[0]) == 19, "19 register names");
 
 // Removes prefix when the operand begins with it.
-void drop_prefix(String255 &op, std::string_view prefix) {
+void drop_prefix(Line &op, std::string_view prefix) {
     if (op.view().substr(0, prefix.size()) == prefix) op.erase(1, static_cast<int>(prefix.size()));
 }
 
 }  // namespace
 
-bool IS_LITERAL(const String255 &op) { return op.length() >= 2 && op.at(1) == '#'; }
+bool IS_LITERAL(const Line &op) { return op.length() >= 2 && op.at(1) == '#'; }
 
 bool SPLIT_BIT_OPERAND() {
     int at = ST.OPERAND.find(":#");
@@ -57,7 +57,7 @@ bool SPLIT_BIT_OPERAND() {
     return true;
 }
 
-void REPLACE_REG(String255 &op) {
+void REPLACE_REG(Line &op) {
     if (op.empty()) return;
     static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].vask; });
     const int row = index.find(op.view());
@@ -70,13 +70,13 @@ void REPLACE_REG(String255 &op) {
     REPLACE_EXPR(op);
 }
 
-void REPLACE_BIT(String255 &op) {
+void REPLACE_BIT(Line &op) {
     if (op.empty()) return;
     drop_prefix(op, "3^");
     REPLACE_EXPR(op);
 }
 
-void REPLACE_ADDR(String255 &op) {
+void REPLACE_ADDR(Line &op) {
     if (op.empty()) return;
     drop_prefix(op, "8^");
     drop_prefix(op, "9^");
@@ -84,7 +84,7 @@ void REPLACE_ADDR(String255 &op) {
     REPLACE_EXPR(op);
 }
 
-void REPLACE_LIT(String255 &op) {
+void REPLACE_LIT(Line &op) {
     if (op.empty()) return;
     drop_prefix(op, "#");
     drop_prefix(op, "8^");

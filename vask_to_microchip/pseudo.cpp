@@ -70,7 +70,7 @@ void pseudo_end() {
 void pseudo_ins() {
     int before = ST.CUR;
     GETOPERAND(true);
-    String255 name = ST.OPERAND;
+    Line name = ST.OPERAND;
     if (ST.OPT_GPASM) {
         // The Microchip assemblers open the file by its name as written,
         // letter case included.
@@ -211,8 +211,8 @@ void pseudo_macro() {
     GETOPERAND(true);
     // A name followed by a blank and a parameter: the parameter is the first
     // of the list, not part of the name.
-    String255 name = ST.OPERAND;
-    String255 first_parameter;
+    Line name = ST.OPERAND;
+    Line first_parameter;
     int blank = name.find(' ');
     if (blank != 0) {
         first_parameter = name.copy(blank + 1, name.length());

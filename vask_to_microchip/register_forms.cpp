@@ -9,7 +9,7 @@ namespace vask {
 
 namespace {
 
-bool is_w(const String255 &op) { return op == "W"; }
+bool is_w(const Line &op) { return op == "W"; }
 
 // ",destination" when the source names one; else the register stays the destination.
 void optional_destination() {
@@ -82,7 +82,7 @@ void SINGLE_REG_FORM(const char *) {
 void NEGATE_FORM(const char *) {
     GETOPERAND(true);
     REPLACE_REG(ST.OPERAND);
-    String255 reg = ST.OPERAND;
+    Line reg = ST.OPERAND;
     OUT("\t");
     OUT(reg.view());
     OUT_LN();
@@ -140,8 +140,8 @@ void SET_FORM(const char *) {
 
 void MOVE_FORM(const char *) {
     source_and_destination();
-    String255 &source = ST.SAVED_OPERAND;
-    String255 &destination = ST.OPERAND;
+    Line &source = ST.SAVED_OPERAND;
+    Line &destination = ST.OPERAND;
 
     if (is_w(destination)) {
         if (IS_LITERAL(source)) {

@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "io.h"
+#include "line_string.h"
 #include "short_string.h"
 
 namespace vask {
 
 using platform::String255;
+using Line = platform::LineString;  // a text of any length
 using platform::String32;
 
 // The end-of-line mark that stands behind the last significant character
@@ -42,13 +44,13 @@ struct VaskState {
     bool PROGRESS_ROW_OPEN = false;
 
     // line and scanner
-    String255 LINE;
+    Line LINE;
     int LINE_LENGTH = 0;
     int CUR = 1;
     char CUR_CHAR = EOL_MARK;
     String32 SYMBOL;
-    String255 OPERAND;
-    String255 SAVED_OPERAND;
+    Line OPERAND;
+    Line SAVED_OPERAND;
     int SOURCE_LINES = 0;
     int PROGRESS_COUNT = 0;
     bool INSERT_OPEN = false;
@@ -56,8 +58,8 @@ struct VaskState {
     // errors
     bool LINE_HAS_ERROR = false;
     int ERR_COUNT = 0;
-    String255 ERR_TEXT;
-    String255 ERR_CARET;
+    Line ERR_TEXT;
+    Line ERR_CARET;
 
     // local symbols
     LocalEntry LOCAL_TABLE[LOCAL_TABLE_SIZE];
@@ -70,7 +72,7 @@ struct VaskState {
     // pseudo-instructions and the end of the source
     int IF_DEPTH = 0;
     int LIST_DEPTH = 0;
-    String255 START_LABEL;
+    Line START_LABEL;
     bool END_WRITTEN = false;
     // Only labels, assignments, reservations and comments since a .LOC to
     // a register address: a .BLK here reserves registers, not program words.
@@ -106,11 +108,11 @@ void CLOSE_INSERT();
 void CLOSE_FILES();
 // Closes every file after a fatal error; the output file is not kept.
 void ABANDON_FILES();
-void TRIM_BLANKS(String255 &s);
+void TRIM_BLANKS(Line &s);
 
 // ---- scanner (scanner.cpp; the small tests here, read for every character) --
 // Position of the end-of-line mark.
-inline int LINE_END() { return ST.LINE_LENGTH + 1 > 255 ? 255 : ST.LINE_LENGTH + 1; }
+inline int LINE_END() { return ST.LINE_LENGTH + 1; }
 // The character at a 1-based position of the line, the end-of-line mark at
 // and behind the end of the significant text.
 inline char LINE_AT(int pos) {
@@ -174,10 +176,10 @@ int READING_LINE();
 void LOCAL_SYMBOL(String32 &name);
 
 // ---- expressions (expressions.cpp) ---------------------------------------
-void REPLACE_EXPR(String255 &text);
+void REPLACE_EXPR(Line &text);
 // A character as a Microchip character constant.
 std::string CHAR_CONSTANT(char c);
-void EVAL_NUMBER(const String255 &text, int &value, int &error_pos);
+void EVAL_NUMBER(const Line &text, int &value, int &error_pos);
 
 // ---- statement driver and output (driver.cpp) ----------------------------
 void TRANSLATE_LINE();
@@ -198,11 +200,11 @@ void BLK_PSEUDO();
 void FILL_PSEUDO();
 
 // ---- operands (operands.cpp) ---------------------------------------------
-void REPLACE_REG(String255 &op);
-void REPLACE_BIT(String255 &op);
-void REPLACE_ADDR(String255 &op);
-void REPLACE_LIT(String255 &op);
-bool IS_LITERAL(const String255 &op);  // "#" and at least one more character
+void REPLACE_REG(Line &op);
+void REPLACE_BIT(Line &op);
+void REPLACE_ADDR(Line &op);
+void REPLACE_LIT(Line &op);
+bool IS_LITERAL(const Line &op);  // "#" and at least one more character
 // A bit operand register:#bit in OPERAND: the register part goes into
 // SAVED_OPERAND, the bit part stays in OPERAND. False when there is no ":#".
 bool SPLIT_BIT_OPERAND();

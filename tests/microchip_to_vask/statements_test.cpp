@@ -66,7 +66,9 @@ protected:
     }
     State S;
     std::string console;
-    std::string path = ::testing::TempDir() + "c5x_vask_statements.out";
+    // a file of each test's own: ctest runs the tests side by side
+    std::string path = ::testing::TempDir() + "c5x_vask_statements_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".out";
 };
 
 TEST_F(Statements, LabelsAssignmentsAndMacroHeaders) {
@@ -366,18 +368,20 @@ TEST_F(Statements, ListOptionsBecomeHeaderLines) {
     }
 }
 
-TEST_F(Statements, LongLinesKeepTheirEndMark) {
-    // a label in front of a full line pushes its end out; the mark stays last
+TEST_F(Statements, LongLinesComeThroughWhole) {
+    // a label in front of a long line keeps all of it; the mark stays last
     const std::string line = "L" + std::string(253, ' ');
-    EXPECT_EQ(translate(line), "L:" + std::string(252, ' '));
-    EXPECT_EQ(S.LINE.at(255), EOL_MARK);
+    EXPECT_EQ(translate(line), "L:" + std::string(253, ' '));
+    EXPECT_EQ(S.LINE.at(256), EOL_MARK);
 
-    // a DATA list that grows past the capacity ends at the cut
-    std::string data = "\tDATA\t0x1";
-    while (data.size() < 240) data += ",0x1";
-    const std::string out = translate(data);
-    EXPECT_EQ(out.size(), 254u);
-    EXPECT_EQ(out.substr(0, 10), "\t.16\t16'1,");
+    // a DATA list that grows keeps every value
+    std::string data = "\tDATA\t0x1", vask = "\t.16\t16'1";
+    while (data.size() < 400) data += ",0x1", vask += ",16'1";
+    EXPECT_EQ(translate(data), vask);
+
+    // an EQU whose value grows, in front of a long comment
+    const std::string comment = ";" + std::string(242, 'c');
+    EXPECT_EQ(translate("V\tEQU\t0x10\t" + comment), "V\t=\t16'10\t" + comment);
 }
 
 }  // namespace
