@@ -77,17 +77,6 @@ const AssignmentForm *assignment_at(const State &S) {
     return nullptr;
 }
 
-// The word behind CUR (blanks skipped), read without moving anything.
-String32 peek_word(State &S) {
-    const int cur = S.CUR, start = S.SYM_START, end = S.SYM_END;
-    const String32 symbol = S.SYMBOL;
-    SKIP_BLANKS(S);
-    GET_SYMBOL(S);
-    const String32 next = S.SYMBOL;
-    S.CUR = cur, S.SYM_START = start, S.SYM_END = end, S.SYMBOL = symbol;
-    return next;
-}
-
 // Whether only blanks and a comment follow CUR.
 bool at_statement_end_behind(State &S) {
     const int cur = S.CUR;
@@ -95,6 +84,21 @@ bool at_statement_end_behind(State &S) {
     const bool end = AT_END(S) || AT_SEMICOLON(S);
     S.CUR = cur;
     return end;
+}
+
+// The word behind CUR (blanks skipped), read without moving anything; empty
+// when the symbol there is only the start of an operand (the B of B'0101').
+// alone: nothing but a comment follows the word.
+String32 peek_word(State &S, bool &alone) {
+    const int cur = S.CUR, start = S.SYM_START, end = S.SYM_END;
+    const String32 symbol = S.SYMBOL;
+    SKIP_BLANKS(S);
+    GET_SYMBOL(S);
+    String32 next = S.SYMBOL;
+    if (!AT_BLANK(S) && !AT_END(S) && !AT_SEMICOLON(S) && CUR_CHAR(S) != ':') next.clear();
+    alone = at_statement_end_behind(S);
+    S.CUR = cur, S.SYM_START = start, S.SYM_END = end, S.SYMBOL = symbol;
+    return next;
 }
 
 // NAME EQU value, NAME = value, NAME += value ...: the operator becomes "="
@@ -195,14 +199,17 @@ void label(State &S, int name_start, int name_end) {
 
 // Whether a word in column 1 is the statement itself rather than a label: a
 // known word that, like the Microchip assemblers, is taken for its mnemonic
-// or directive, unless a mnemonic follows it (next, the word behind it: then
-// it names that line) or it lacks the operands it reads.
-bool column1_statement(State &S, const String32 &next) {
+// or directive, unless a whole statement follows it (next, the word behind
+// it, a mnemonic with the operands it reads: then it names that line) or it
+// lacks the operands it reads. next_alone: nothing follows next.
+bool column1_statement(State &S, const String32 &next, bool next_alone) {
     bool takes_operands = false;
     if (!KNOWN_WORD(S, S.SYMBOL, takes_operands)) return false;
     if (next.empty()) return !takes_operands || !at_statement_end_behind(S);
     bool next_takes = false;
-    return !KNOWN_WORD(S, next, next_takes) && S.MACROS.count(next.str()) == 0;
+    if (S.MACROS.count(next.str()) != 0) return false;
+    if (!KNOWN_WORD(S, next, next_takes)) return true;
+    return takes_operands && next_takes && next_alone;  // CALL B: B is the operand
 }
 
 }  // namespace
@@ -272,7 +279,8 @@ void TRANSLATE_STATEMENT(State &S) {
         CHECK_END(S);
         return;
     }
-    const String32 next = peek_word(S);  // the word behind the name
+    bool next_alone = false;
+    const String32 next = peek_word(S, next_alone);  // the word behind the name
     if (!hash_word && next == "MACRO") {
         GET_SYMBOL(S);
         macro_header(S, name, name_start, name_end);
@@ -283,7 +291,7 @@ void TRANSLATE_STATEMENT(State &S) {
     S.SYMBOL = name;
     S.SYM_START = name_start;
     S.SYM_END = name_end;
-    if (column1 && !hash_word && !column1_statement(S, next)) {
+    if (column1 && !hash_word && !column1_statement(S, next, next_alone)) {
         if (S.MACROS.count(name.str()))
             macro_call(S);
         else

@@ -208,6 +208,12 @@ TEST_F(Statements, LaterNotation) {
         {"", "END", ".END"},
         {"", "ORG 0", ".LOC 0"},
         {"", "B start", "JUMP START"},
+        // an operand that begins like a mnemonic stays the operand
+        {"", "MOVLW B'10000111'", "MOVE.8 #2'10000111,W"},
+        {"", "movlw d'10' ; c", "MOVE.8 #10'10,W ; c"},
+        {"", "CALL B", "CALL B"},
+        {"", "GOTO BC", "JUMP BC"},
+        {"", "B\tgoto\tB", "B:\tJUMP\tB"},
         {"", "loop:\tdecfsz\tx,f", "loop:\tDECSKIP.8,ZS\tX"},
         {"", "\tloop: goto loop", "\tloop: JUMP LOOP"},
         {"", "  here  nop", "  here:  NOP"},
