@@ -135,6 +135,15 @@ void LIST_OPTIONS(State &S, std::string_view) {
 
 void REST_AS_WRITTEN(State &S, std::string_view) { SKIP_TO_END(S); }
 
-void QUOTED_TEXT(State &S, std::string_view) { UNQUOTE(S); }
+void QUOTED_TEXT(State &S, std::string_view) {
+    if (is_quote(CUR_CHAR(S))) {
+        UNQUOTE(S);
+        return;
+    }
+    // a text without quotes (TITLE ELECTRONIC DICE) is all of the statement
+    int end = STATEMENT_END(S, S.CUR);
+    while (end > S.CUR && is_blank(S.LINE.at(end - 1))) --end;
+    S.CUR = end;
+}
 
 }  // namespace c5x_vask

@@ -27,6 +27,8 @@ void write_title() {
     SKIP_BLANKS();
     int start = ST.CUR;
     SKIP_TO_END();
+    // the blanks in front of a comment stay in front of it
+    while (ST.CUR > start && (LINE_AT(ST.CUR - 1) == ' ' || LINE_AT(ST.CUR - 1) == '\t')) --ST.CUR;
     OUT("\"");
     OUT(ST.LINE.copy(start, ST.CUR - start));
     OUT("\"");

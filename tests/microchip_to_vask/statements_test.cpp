@@ -188,7 +188,9 @@ TEST_F(Statements, Directives) {
         {"", "\tPAGE", "\t.PAGE"},
         {"", "\tINCLUDE\t\"p16c5x.inc\"", "\t.INS\tp16c5x.inc"},
         {"", "\tTITLE\t'Demo' ; c", "\t.TITLE\tDemo ; c"},
-        {"", "\tSUBTITL\tplain", "\t.CHAP\tplain", 8, 46},
+        {"", "\tSUBTITL\tplain", "\t.CHAP\tplain"},
+        {"", "\tTITLE ELECTRONIC DICE ; c", "\t.TITLE ELECTRONIC DICE ; c"},
+        {"", "\tsubtitle\tpart two\t", "\t.CHAP\tpart two\t"},
         {"", "\tLIST\tP=16C54 ; c", "\t; LIST\tP=16C54 ; c"},
     };
     for (const Case &c : cases) check(c);
