@@ -26,11 +26,13 @@ const Diagnostic DIAGNOSTICS[] = {
      "a register operand F, TRISA, TRISB, TRISC or OPTION, or STATUS, PORTB ... defined with another address"},
     {ERR_COMMA_EXPECTED, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
+    {ERR_OPERAND_EXPECTED, "operand expected",
+     "an operand of an instruction left empty: INCF X, (no destination behind the comma), ADDWF 8,,, MOVLW alone"},
     {ERR_END_EXPECTED, "end of line expected",
      "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 9, "seven notes and two error numbers");
+static_assert(std::size(DIAGNOSTICS) == 10, "seven notes and three error numbers");
 
 const Diagnostic *FIND_DIAGNOSTIC(int number) {
     for (const Diagnostic &entry : DIAGNOSTICS)

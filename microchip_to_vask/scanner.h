@@ -13,6 +13,7 @@ namespace c5x_vask {
 // Error numbers of this program (only the number is shown on the console;
 // diagnostics.cpp holds their messages).
 constexpr int ERR_COMMA_EXPECTED = 42;
+constexpr int ERR_OPERAND_EXPECTED = 44;
 constexpr int ERR_END_EXPECTED = 46;
 
 // Character classes; letters are expected in upper case.

@@ -231,6 +231,11 @@ TEST_F(Statements, LaterNotation) {
         {"", "\tvariable v=1", "\tv == 1"},
         {"", "\tVARIABLE v", mchip + "VARIABLE V", 0, 0, NOTE_KEPT},
         {"", "\tCONSTANT a=1, b=2", mchip + "CONSTANT A=1, B=2", 0, 0, NOTE_KEPT},
+        // an operand left empty is an error, as in gpasm
+        {"", "\tincf\tx,", "\tINC.8\tX", 10, 44},
+        {"", "\tADDWF 8,,", "\tADD.8 8,", 10, 44},
+        {"", "\tmovlw ; c", "\tMOVE.8 #,W; c", 9, 44},
+        {"", "\tbsf\t3,", "\tSET.8\tF:#", 10, 44},
         // destinations by their value
         {"", "\tincf\tx,0x01", "\tINC.8\tX"},
         {"", "\tmovf\tx,01h", "\tMOVE.8\tX,X"},
