@@ -314,6 +314,8 @@ void TRANSLATE_STATEMENT(State &S) {
 }
 
 void TRANSLATE_LINE(State &S) {
+    // a byte-order mark in front of the source stays in front of the output
+    if (S.INPUT.skip_byte_order_mark()) S.OUTPUT.write(platform::UTF8_BYTE_ORDER_MARK);
     WRITE_HEADER(S);
     SET_DATA_SIZES(S);
     Line text;  // the line as read, whatever its length

@@ -25,6 +25,9 @@
 
 namespace platform {
 
+// The UTF-8 byte-order mark that an editor may put in front of a text.
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 // Exit status of a run ended by a failed read or write.
 constexpr int IO_FAILURE_STATUS = 1;
 
@@ -73,6 +76,9 @@ public:
     bool create(const std::string &name);
     bool is_open() const { return file_ != nullptr; }
 
+    // At the start of a file being read: passes over a UTF-8 byte-order mark
+    // and tells whether there was one (it is no part of the first line).
+    bool skip_byte_order_mark();
     // True when no more line can be read: the end of the file, or a character 26.
     bool eof();
     // Reads the next line (without its end) into text, at most cap characters;

@@ -99,6 +99,7 @@ void pseudo_ins() {
     } else if (platform::same_output(name.str(), ST.OUTPUT_PATH) || platform::same_file(name.str(), ST.SOURCE_PATH)) {
         REPORT_ERROR(116);  // the source again, or the file being written
     } else if (ST.INSERT_FILE.open_read(name.str())) {
+        ST.INSERT_FILE.skip_byte_order_mark();  // no part of the text put in
         ST.INSERT_OPEN = true;
     } else {
         REPORT_ERROR(104);

@@ -13,7 +13,10 @@ bool is_w(const Line &op) { return op == "W"; }
 
 // ",destination" when the source names one; else the register stays the destination.
 void optional_destination() {
-    if (!SKIP_COMMA()) return;
+    if (!SKIP_COMMA()) {
+        OUT_SAME_DESTINATION();
+        return;
+    }
     GETOPERAND(false);
     REPLACE_REG(ST.OPERAND);
     OUT(",");
@@ -55,6 +58,7 @@ void ARITH_FORM(const char *name) {
         REPLACE_REG(ST.OPERAND);
         OUT("\t" + op + "WF\t");
         OUT(ST.OPERAND.view());
+        OUT_SAME_DESTINATION();
     } else if (IS_LITERAL(ST.SAVED_OPERAND)) {
         REPLACE_LIT(ST.SAVED_OPERAND);
         OUT("\t" + op + "LW\t");
@@ -85,6 +89,7 @@ void NEGATE_FORM(const char *) {
     Line reg = ST.OPERAND;
     OUT("\t");
     OUT(reg.view());
+    OUT_SAME_DESTINATION();
     OUT_LN();
     OUT("\tINCF\t");
     OUT(reg.view());

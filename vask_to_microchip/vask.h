@@ -189,6 +189,9 @@ void OUT(std::string_view text);  // text on the open output line
 std::string_view REST_OF_LINE(int pos);
 void OUT_LN();                    // ends the output line
 void OUT_PENDING();               // writes the open output line as far as it goes, without its end
+// With /G, ",F" behind a register that receives the result, so that gpasm
+// takes no default destination (its Message 305); without /G nothing.
+void OUT_SAME_DESTINATION();
 
 // ---- pseudo-instructions (pseudo.cpp, data_pseudo.cpp) -------------------
 void TRANSLATE_PSEUDO();
