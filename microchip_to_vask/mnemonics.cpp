@@ -174,6 +174,7 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"PAGESEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DT", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DA", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"DE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},  // EEPROM data, its texts quoted
     {"FILL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"WHILE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"ENDW", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP_ALONE, ""},

@@ -231,6 +231,9 @@ TEST_F(Statements, LaterNotation) {
         {"", "\tvariable v=1", "\tv == 1"},
         {"", "\tVARIABLE v", mchip + "VARIABLE V", 0, 0, NOTE_KEPT},
         {"", "\tCONSTANT a=1, b=2", mchip + "CONSTANT A=1, B=2", 0, 0, NOTE_KEPT},
+        // EEPROM data, also in column 1, with its texts quoted
+        {"", "DE \"BSUIR\"", mchip + "DE \"BSUIR\"", 0, 0, NOTE_KEPT},
+        {"", "\tde\t\"OK\", 0 ; c", "\t.MCHIP\tDE\t\"OK\", 0 ; c", 0, 0, NOTE_KEPT},
         // an operand left empty is an error, as in gpasm
         {"", "\tincf\tx,", "\tINC.8\tX", 10, 44},
         {"", "\tADDWF 8,,", "\tADD.8 8,", 10, 44},
