@@ -69,6 +69,8 @@ struct State {
     int RADIX;  // of numbers without a radix: 16 until RADIX or LIST R= changes it
     std::map<std::string, long> VALUES;        // symbols whose value is known
     std::map<std::string, std::string> TEXTS;  // #define NAME text, put in where NAME is used
+    // #define NAME(a,b) text: the parameters of NAME, upper case, put in by the arguments
+    std::map<std::string, std::vector<std::string>> TEXT_PARAMETERS;
     std::set<std::string> MACROS;              // names of the macros defined so far
     std::set<std::string> NAMES;               // every name the source has defined so far
     std::vector<bool> KEPT_BLOCKS;  // open IF-like blocks: true when kept as .MCHIP lines

@@ -285,6 +285,22 @@ TEST_F(Statements, LaterNotation) {
         {"", "#undefine LED", "; #undefine LED"},
         {"", "\tbsf\tLED", "\tSET.8\tLED:#", 11, 42},
         {"", "#define DEBUG", mchip + "#DEFINE DEBUG", 0, 0, NOTE_KEPT},
+        // a text naming another text goes in through the chain
+        {"", "#define h_txd GPIO,3", "; #define h_txd GPIO,3", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "#define d_rxd h_txd", "; #define d_rxd h_txd", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "\tbsf\td_rxd", "\tSET.8\tGPIO:#3"},
+        // a quoted text is a text, no value
+        {"", "#define ID \"SCEE\"", "; #define ID \"SCEE\"", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "\tdt\tID", mchip + "DT\t\"SCEE\"", 0, 0, NOTE_KEPT},
+        {"", "#define CH 'a'", "CH = \"a\""},
+        {"", "#define HEXV 0x1f", "HEXV = 16'1F"},
+        {"", "#define QV h'1f'", "QV = 16'1F"},
+        // parameters take the arguments of each use
+        {"", "#define TWICE(x) ((x) << 1)", "; #define TWICE(x) ((x) << 1)", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "#define SUM2(a, b) (a + b)", "; #define SUM2(a, b) (a + b)", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "\tmovlw\tTWICE(3)", "\tMOVE.8\t#((3).SL.1),W"},
+        {"", "\tmovlw\tSUM2(1, TWICE(x))", "\tMOVE.8\t#(1+((X).SL.1)),W"},
+        {"", "\tmovlw\tTWICE", "\tMOVE.8\t#TWICE,W"},
         // conditional blocks: IF ones are VASK blocks, the others stay .MCHIP lines
         {"", "#ifdef DEBUG", mchip + "#IFDEF DEBUG", 0, 0, NOTE_KEPT},
         {"", "\tif LIMIT == 10", "\t.IF LIMIT.EQ.10"},
