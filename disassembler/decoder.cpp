@@ -120,6 +120,31 @@ static const RegName REG_NAMES[] = {
 };
 static_assert(sizeof(REG_NAMES) / sizeof(REG_NAMES[0]) == 22, "22 register and condition names");
 
+// The words the enhanced 12-bit core adds (PIC16F527, 16F570, 12F529T39A/T48A);
+// on the other parts they stay data words. A VASK word where VASK has one,
+// else a .MCHIP line with the Microchip text, so that both come back as the
+// same word.
+//  mask    value   VASK    Microchip       word
+struct EnhancedEntry {
+    uint16_t mask;
+    uint16_t value;
+    const char *vask;       // nullptr: no VASK word
+    const char *microchip;  // the Microchip mnemonic, its operand the bits outside the mask
+};
+static const EnhancedEntry ENHANCED_TABLE[] = {
+    {0xFFF8, 0x0010, nullptr, "MOVLB"},   // MOVLB k  |000000010kkk|
+    {0xFFFF, 0x001E, "RET",   "RETURN"},  // RETURN   |000000011110|
+    {0xFFFF, 0x001F, "RETI",  "RETFIE"},  // RETFIE   |000000011111|
+};
+static_assert(sizeof(ENHANCED_TABLE) / sizeof(ENHANCED_TABLE[0]) == 3, "three words the enhanced core adds");
+
+const EnhancedEntry *find_enhanced(int w) {
+    if (!ENHANCED_CORE()) return nullptr;
+    for (const EnhancedEntry &e : ENHANCED_TABLE)
+        if ((w & e.mask) == e.value) return &e;
+    return nullptr;
+}
+
 // The first entry whose mask and value fit the word (the last entry fits any).
 int search_entry(int w) {
     for (int number = 1; number < DECODE_ENTRIES; ++number) {
@@ -164,6 +189,7 @@ std::string bit_operand(int w) {
     std::string reg = FILE_REG(w & 31);
     std::string name;
     if (BIT_NAME(w & 31, (w >> 5) & 7, name)) return reg + ":#" + name;
+    if (PART_BIT_NAME(static_cast<uint32_t>(w & 31), (w >> 5) & 7, name)) return reg + ":#" + name;
     USE_SYMBOL(static_cast<uint32_t>((w >> 5) & 7), 3, 0, 1);
     return reg + ":#" + S.LABEL.str();
 }
@@ -176,6 +202,11 @@ bool behind_skip() {
     const Form form = find_entry(w, number).form;
     return form == Form::BIT_TEST || form == Form::REG_SKIP;
 }
+
+// The MOVLW in the last program word of a 10F/12F part: the value the
+// factory measured for OSCCAL, which the reset vector loads into W.
+constexpr int MOVLW_OP4 = 0xC;
+constexpr const char *CALIBRATION_COMMENT = "\t; the factory oscillator calibration value (for OSCCAL)";
 
 void DATA_WORD() {
     S.MNEMONIC = ".16";
@@ -193,6 +224,7 @@ void DATA_WORD() {
 
 int CURRENT_WORD() { return S.HI * 256 + S.LO; }
 
+
 bool HAS_PORT_C() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
 
 std::string MNEMONIC_OF(int code) {
@@ -208,8 +240,24 @@ std::string REG_NAME(int code) {
     return r.port_c && !HAS_PORT_C() ? "R_?" : r.text;
 }
 
+bool IS_VASK_WORD(const std::string &name) {
+    for (const RegName &r : REG_NAMES)
+        if (name == r.text) return true;
+    return false;
+}
+
 std::string FILE_REG(int f) {
     f %= 32;
+    // a part answered by its name: the names of its data sheet, reserved in
+    // the symbol list (MAKE_LABEL gives them); FSR and PCL are VASK's own
+    std::string name;
+    if (S.PART != nullptr && !REGISTER_NAME(f) && PART_REGISTER_NAME(static_cast<uint32_t>(f), name) &&
+        IS_VASK_WORD(name))
+        return name;
+    if (S.PART != nullptr) {
+        USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
+        return S.LABEL.str();
+    }
     // a name of the names file wins over the built-in register names
     if (!REGISTER_NAME(f) && (f <= 6 || (f == 7 && HAS_PORT_C()))) return REG_NAME(f);
     USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
@@ -240,6 +288,16 @@ void CLEAR_STATEMENT() {
 void DECODE_INSTR() {
     READ_WORD();
     int w = CURRENT_WORD();
+    if (const EnhancedEntry *e = find_enhanced(w)) {
+        if (e->vask != nullptr) {
+            S.MNEMONIC = e->vask;
+        } else {
+            S.MNEMONIC = ".MCHIP";
+            HEX_OF(static_cast<uint32_t>(w & ~e->mask), -1);
+            S.OPERAND_1 = std::string(e->microchip) + "\t0x" + S.HEX.str();
+        }
+        return;
+    }
     int number = 0;
     const DecodeEntry &e = find_entry(w, number);
     if (S.MAC_INSTR && e.macro != 0 && DECODE_MACRO(e.macro)) return;
@@ -266,6 +324,7 @@ void DECODE_INSTR() {
         SET_SUFFIX(0);
         S.OPERAND_1 = literal_operand(w & 0xFF);
         S.OPERAND_2 = REG_NAME(128);
+        if (op4 == MOVLW_OP4 && CALIBRATION_AT(S.INSTR_ADDR)) S.OPERAND_2 += CALIBRATION_COMMENT;
         break;
     case Form::BIT:
         S.MNEMONIC = MNEMONIC_OF(4 * op4);

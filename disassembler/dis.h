@@ -88,20 +88,35 @@ void WRITE_USAGE();
 // Reads the opened file into memory; a file read as Intel HEX keeps its words
 // until PLACE_IMAGE lays them out. A faulty Intel HEX file named .HEX is fatal.
 void LOAD_IMAGE();
-// The word at a word address of the image; false outside the image.
+// The word at a word address of the image; false outside the image. A hole
+// reads as the erased value 16'FFF that a chip holds there.
 bool WORD_AT(uint32_t addr, int &word);
+// An address inside the image where the Intel HEX file gives no word.
+bool HOLE_AT(uint32_t addr);
 void READ_BYTE();
 void READ_WORD();
+// Reads the next word, remembering where it stood (GO_BACK returns there).
+// A hole reads as 16'FFF, which no macro instruction takes as its next word:
+// a statement never spans a hole.
 void LOOK_AHEAD();
+// At a hole: moves the reading position behind it (true).
+bool SKIP_HOLES();
 void GO_BACK();
 bool IMAGE_AT_END();
 void START_PASS_READING();
 void START_STATEMENT();
 void REOPEN_IMAGE();
 
-// ---- image_layout.cpp ----------------------------------------------------------
-// The words of program memory of the chosen processor.
+// ---- part.cpp: the memory map of the chosen processor -------------------------
 uint32_t PROGRAM_MEMORY_WORDS();
+uint32_t CONFIG_WORD_ADDRESS();
+uint32_t ID_ADDRESS();  // the first ID location
+uint32_t ID_COUNT();
+// The last program word of a part whose factory calibration MOVLW stands there.
+bool CALIBRATION_AT(uint32_t addr);
+std::string PROCESSOR_NAME();  // "PIC16C57", "PIC12F508"
+
+// ---- image_layout.cpp ----------------------------------------------------------
 // After the questions: the words of an Intel HEX file placed from the start
 // address on, the words beyond program memory set aside, notes on the console.
 void PLACE_IMAGE();
@@ -124,11 +139,22 @@ void CLEAR_STATEMENT();
 std::string REG_NAME(int code);
 // The PIC16C55 and PIC16C57 have port C (register 7).
 bool HAS_PORT_C();
+// A register name or condition word of VASK (W, F, FSR, PORTA, ZS ...).
+bool IS_VASK_WORD(const std::string &name);
 std::string MNEMONIC_OF(int code);
 std::string FILE_REG(int f);
 std::string JUMP_TARGET(bool with_bit_8);
 void SET_SUFFIX(int type);
 int CURRENT_WORD();
+// The chosen part has the enhanced 12-bit core (MOVLB, RETURN, RETFIE).
+bool ENHANCED_CORE();
+// The name the part's data sheet gives the register at file address f.
+bool PART_REGISTER_NAME(uint32_t f, std::string &name);
+// The name of bit b of the part's register at f (not in one pass, and not
+// where the name is a VASK word); pass 2 keeps it for the symbol list.
+bool PART_BIT_NAME(uint32_t f, int b, std::string &name);
+// The bit names used, as assignments of the symbol list.
+void WRITE_PART_BITS();
 
 // ---- macros.cpp --------------------------------------------------------------
 // True when the word just read (and maybe the words behind it) made a macro statement.
@@ -140,6 +166,8 @@ void MERGE_AREAS();
 
 // ---- passes.cpp --------------------------------------------------------------
 void WRITE_HEADER();
+// A blank line, .LOC and the address, a blank line: the words go on from there.
+void LOC_LINE(uint32_t address);
 void RUN_PASSES();
 void EMIT_LABEL(bool in_program);
 void DATA_LINE();

@@ -16,6 +16,7 @@ void INIT_STATE() {
     S.OPT_LISTING = false;
     S.OPT_DEBUG = false;
     S.PROC_NUMBER = 57;
+    S.PART = nullptr;
     S.PROC_NAME = "PIC16C5X";
     S.PROC_SET = "C57,DATASIZE,MACINSTR";
     S.DATA_SIZE = true;
@@ -32,6 +33,7 @@ void INIT_STATE() {
     S.is_hex = false;
     S.hex_typed = false;
     S.hex_words.clear();
+    S.holes.clear();
     S.beyond.clear();
 
     S.ADDR = 0;
@@ -50,6 +52,7 @@ void INIT_STATE() {
     S.OPERAND_1.clear();
     S.OPERAND_2.clear();
 
+    S.part_bits.clear();
     S.records.clear();
     for (SymbolGroups &t : S.tables) t.clear();
     for (SymbolDirectory &d : S.directories) d = SymbolDirectory();

@@ -11,6 +11,7 @@
 
 #include "io.h"
 #include "names_file.h"
+#include "parts.h"
 #include "short_string.h"
 
 namespace dis {
@@ -103,6 +104,7 @@ struct DisState {
     bool OPT_LISTING = false;
     bool OPT_DEBUG = false;
     int PROC_NUMBER = 57;
+    const parts::Part *PART = nullptr;  // the part answered by its name; nullptr for 54 to 57
     String60 PROC_NAME;
     String60 PROC_SET;
     bool DATA_SIZE = true;
@@ -122,6 +124,7 @@ struct DisState {
     bool is_hex = false;          // the file was read as Intel HEX
     bool hex_typed = false;       // the name was typed with .HEX
     HexWords hex_words;           // the words of an Intel HEX file
+    std::vector<bool> holes;      // by word from the start address: no word there (Intel HEX leaves it out)
     std::vector<std::pair<uint32_t, uint16_t>> beyond;  // words not disassembled as program, by address
 
     // image reader
@@ -136,6 +139,9 @@ struct DisState {
 
     // statement fields
     String60 MNEMONIC, SIZE_SUFFIX, CONDITION, OPERAND_1, OPERAND_2;
+
+    // the bit names of the part used in pass 2, with their numbers
+    std::map<std::string, int> part_bits;
 
     // symbol table
     std::vector<SymbolRecord> records;

@@ -1,9 +1,11 @@
 // DIS_C5X image layout: which words of the image are program memory of the
 // chosen processor, and what becomes of the others. The words of an Intel
 // HEX file are placed from the start address to the last word of program
-// memory it gives, holes filled with the erased value; the configuration
-// word, the ID locations and any other word outside are not disassembled but
-// written in the header, so that they come back as the same words.
+// memory it gives; the words it leaves out (holes) are marked, read as the
+// erased value a chip holds there but never written, so that an address that
+// held no word holds none after the round trip. The configuration word, the
+// ID locations and any other word outside are not disassembled but written in
+// the header, so that they come back as the same words.
 #include <algorithm>
 
 #include "dis.h"
@@ -12,27 +14,14 @@ namespace dis {
 
 namespace {
 
-constexpr uint32_t CONFIG_ADDRESS = 0xFFF;
-constexpr int ID_LOCATIONS = 4;
 constexpr int ERASED_WORD = 0x0FFF;
-
-// processor, words of program memory (the reset vector is the last one)
-struct Memory {
-    int proc;
-    uint32_t words;
-};
-static const Memory MEMORIES[] = {
-    {54, 0x200},
-    {55, 0x200},
-    {56, 0x400},
-    {57, 0x800},
-};
 
 // The ID locations as one .IDLOCS value: four words of one digit each.
 bool idlocs_value(uint32_t &value) {
-    uint32_t first = PROGRAM_MEMORY_WORDS();
+    const uint32_t first = ID_ADDRESS();
     value = 0;
-    for (int i = 0; i < ID_LOCATIONS; ++i) {
+    if (ID_COUNT() != 4) return false;
+    for (uint32_t i = 0; i < ID_COUNT(); ++i) {
         auto it = std::find_if(S.beyond.begin(), S.beyond.end(),
                                [first, i](const std::pair<uint32_t, uint16_t> &w) { return w.first == first + i; });
         if (it == S.beyond.end() || it->second > 0xF) return false;
@@ -47,15 +36,10 @@ std::string words_text(uint32_t from, uint32_t to) {
 
 }  // namespace
 
-uint32_t PROGRAM_MEMORY_WORDS() {
-    for (const Memory &m : MEMORIES)
-        if (m.proc == S.PROC_NUMBER) return m.words;
-    return 0x800;
-}
-
 void PLACE_IMAGE() {
     const uint32_t size = PROGRAM_MEMORY_WORDS();
-    const std::string processor = "the PIC16C" + std::to_string(S.PROC_NUMBER) + " has " + HEX_TEXT(size) + " words";
+    const std::string processor = "the " + PROCESSOR_NAME() + " has " + HEX_TEXT(size) + " words";
+    const uint32_t config = CONFIG_WORD_ADDRESS(), ids = ID_ADDRESS(), id_count = ID_COUNT();
     S.beyond.clear();
     if (!S.is_hex) {
         uint64_t words = S.image_bytes.size() / 2;
@@ -78,15 +62,18 @@ void PLACE_IMAGE() {
         }
     }
     S.image_bytes.clear();
+    S.holes.clear();
     long holes = 0;
     if (any) {
         for (uint32_t a = S.START_ADDR; a <= last; ++a) {
             auto it = S.hex_words.find(a);
             int word = ERASED_WORD;
-            if (it == S.hex_words.end())
+            const bool hole = it == S.hex_words.end();
+            if (hole)
                 ++holes;
             else
                 word = it->second;
+            S.holes.push_back(hole);
             S.image_bytes.push_back(static_cast<uint8_t>(word & 0xFF));
             S.image_bytes.push_back(static_cast<uint8_t>(word >> 8));
         }
@@ -108,15 +95,15 @@ void PLACE_IMAGE() {
     bool ids_named = false;
     for (const auto &w : S.beyond) {
         uint32_t a = w.first;
-        if (a == CONFIG_ADDRESS) {
+        if (a == config) {
             close_run();
             NOTE(NOTE_CONFIG_WORD, HEX_TEXT(a) + ": " + HEX_TEXT(w.second) + ", written as .CONFIG");
             continue;
         }
-        if (a >= size && a < size + ID_LOCATIONS) {
+        if (a >= ids && a < ids + id_count) {
             close_run();
             if (!ids_named)
-                NOTE(NOTE_ID_LOCATIONS, words_text(size, size + ID_LOCATIONS - 1) +
+                NOTE(NOTE_ID_LOCATIONS, words_text(ids, ids + id_count - 1) +
                                             (as_idlocs ? ": written as .IDLOCS " + HEX_TEXT(idlocs)
                                                        : ": written as data (not four words of one digit each)"));
             ids_named = true;
@@ -140,9 +127,9 @@ void PLACE_IMAGE() {
 void WRITE_BEYOND() {
     uint32_t idlocs = 0;
     bool as_idlocs = idlocs_value(idlocs);
-    const uint32_t size = PROGRAM_MEMORY_WORDS();
+    const uint32_t config = CONFIG_WORD_ADDRESS(), ids = ID_ADDRESS(), id_count = ID_COUNT();
     for (const auto &w : S.beyond)
-        if (w.first == CONFIG_ADDRESS) WRITE_INDENTED("\t.CONFIG\t" + HEX_TEXT(w.second));
+        if (w.first == config) WRITE_INDENTED("\t.CONFIG\t" + HEX_TEXT(w.second));
     if (as_idlocs) WRITE_INDENTED("\t.IDLOCS\t" + HEX_TEXT(idlocs));
 
     // every other word as data, three to a line, each run behind its .LOC
@@ -156,7 +143,7 @@ void WRITE_BEYOND() {
     };
     for (const auto &w : S.beyond) {
         uint32_t a = w.first;
-        if (a == CONFIG_ADDRESS || (as_idlocs && a >= size && a < size + ID_LOCATIONS)) continue;
+        if (a == config || (as_idlocs && a >= ids && a < ids + id_count)) continue;
         if (!open || a != next) {
             flush();
             WRITE_INDENTED("\t.LOC\t" + HEX_TEXT(a));

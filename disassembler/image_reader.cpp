@@ -34,6 +34,11 @@ void LOAD_IMAGE() {
     S.image_bytes = std::move(raw);
 }
 
+bool HOLE_AT(uint32_t addr) {
+    uint64_t index = static_cast<uint32_t>(addr - S.START_ADDR);
+    return index < S.holes.size() && S.holes[index];
+}
+
 bool WORD_AT(uint32_t addr, int &word) {
     uint64_t index = static_cast<uint32_t>(addr - S.START_ADDR);
     if (2 * index + 1 >= S.image_bytes.size()) return false;
@@ -71,6 +76,15 @@ void LOOK_AHEAD() {
     r.hi = S.HI;
     r.lo = S.LO;
     READ_WORD();
+}
+
+bool SKIP_HOLES() {
+    if (!HOLE_AT(S.ADDR)) return false;
+    while (HOLE_AT(S.ADDR)) {
+        S.image_pos += 2;
+        ++S.ADDR;
+    }
+    return true;
 }
 
 void GO_BACK() {

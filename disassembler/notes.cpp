@@ -15,7 +15,7 @@ struct Note {
 };
 static const Note NOTES[] = {
     {NOTE_READ_AS_HEX, false, "read as Intel HEX: "},
-    {NOTE_HOLES, false, "holes filled with 16'FFF: "},
+    {NOTE_HOLES, false, "holes kept (no word written): "},
     {NOTE_CONFIG_WORD, false, "configuration word "},
     {NOTE_ID_LOCATIONS, false, "ID locations "},
     {NOTE_BEYOND_MEMORY, false, "beyond program memory, written as data: "},

@@ -43,9 +43,12 @@ void WRITE_HEADER() {
     WRITE_INDENTED("\t.PROCSET " + S.PROC_SET.str());
     WRITE_INDENTED("\t.BASE\t10'10");
     WRITE_BEYOND();
+    if (!HOLE_AT(S.START_ADDR)) LOC_LINE(S.START_ADDR);  // else the first word behind the hole gives it
+}
+
+void LOC_LINE(uint32_t address) {
     WRITE_LINE("");
-    HEX_OF(S.START_ADDR, -4);
-    WRITE_INDENTED("\t.LOC\t16'" + S.HEX.str());
+    WRITE_INDENTED("\t.LOC\t" + HEX_TEXT(address));
     WRITE_LINE("");
 }
 
@@ -116,7 +119,9 @@ void DATA_LINE() {
     int count = 1;
     bool all_equal = true;
     // a data statement ends in front of a name or comment of the names file
-    while (S.ADDR < S.areas[S.CUR_AREA].end && count < 6 && !(count % 2 == 0 && NAMED_ADDRESS(S.ADDR))) {
+    // and in front of a hole
+    while (S.ADDR < S.areas[S.CUR_AREA].end && count < 6 &&
+           !(count % 2 == 0 && (NAMED_ADDRESS(S.ADDR) || HOLE_AT(S.ADDR)))) {
         READ_BYTE();
         int b = S.BYTE_VALUE;
         ++count;
@@ -184,6 +189,13 @@ void RUN_PASSES() {
             con_writeln(S.PASS_2 ? "2nd pass" : "1st pass");
 
         while (!IMAGE_AT_END()) {
+            if (SKIP_HOLES()) {
+                // the words the Intel HEX file left out stay out: the output moves past them
+                if (S.PASS_2) LOC_LINE(S.ADDR);
+                if (S.PASS_2 && !S.NO_AREAS)
+                    while (S.areas[S.CUR_AREA].end <= S.ADDR && S.CUR_AREA + 1 < S.areas.size()) ++S.CUR_AREA;
+                continue;
+            }
             S.LINE.clear();
             CLEAR_STATEMENT();
             START_STATEMENT();

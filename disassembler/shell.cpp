@@ -132,7 +132,7 @@ void READ_HEX_ADDRESS(uint32_t &address) {
         }
         // an image starts inside the program memory of its processor: said, not refused
         if (valid && address >= PROGRAM_MEMORY_WORDS())
-            REPORT_ADDRESS(answer.str(), "lies behind the program memory of the PIC16C" + std::to_string(S.PROC_NUMBER) +
+            REPORT_ADDRESS(answer.str(), "lies behind the program memory of the " + PROCESSOR_NAME() +
                                              " (" + HEX_TEXT(PROGRAM_MEMORY_WORDS()) + " words)");
         if (valid) return;
         if (from_entry) REPORT_ENTRY();

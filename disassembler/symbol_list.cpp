@@ -28,6 +28,7 @@ void SYMBOL_LIST() {
             WRITE_INDENTED(S.LABEL.str() + "\t=\t16'" + S.HEX.str());
         });
         if (table == 1) WRITE_NAMED_BITS();
+        if (table == 1) WRITE_PART_BITS();
         if (table == 3) WRITE_NAMED_LITERALS();
         WRITE_LINE("");
     }

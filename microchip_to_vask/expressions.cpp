@@ -317,13 +317,13 @@ static const Rule RULES[] = {
 // the same with a shift and a mask.
 struct ByteOperator {
     const char *word;
-    const char *shift;  // Microchip text in front of the mask
+    int shift;  // bits shifted right in front of the mask
 };
 static const ByteOperator BYTE_OPERATORS[] = {
     // word    shift
-    {"HIGH", ">>8"},
-    {"LOW", ""},
-    {"UPPER", ">>16"},
+    {"HIGH", 8},
+    {"LOW", 0},
+    {"UPPER", 16},
 };
 static_assert(std::size(BYTE_OPERATORS) == 3, "three byte operators");
 
@@ -375,7 +375,21 @@ size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator 
 
 }  // namespace
 
-void EXPAND_BYTE_OPERATORS(Line &text) {
+namespace {
+
+// The shift of a byte operator in Microchip text read in radix: the plain
+// count where its digits mean it in that radix, else the count as decimal
+// (D'8'), so that HIGH under LIST R=OCT does not become a shift by "8".
+std::string shift_text(int shift, int radix) {
+    if (shift == 0) return "";
+    const std::string digits = std::to_string(shift);
+    if (radix == 10 || (radix > 10 && shift < 10)) return ">>" + digits;
+    return ">>D'" + digits + "'";
+}
+
+}  // namespace
+
+void EXPAND_BYTE_OPERATORS(Line &text, int radix) {
     std::string t = text.str();
     size_t before = t.size();
     const ByteOperator *op = nullptr;
@@ -388,7 +402,7 @@ void EXPAND_BYTE_OPERATORS(Line &text) {
         while (value < end && is_blank(t[value])) ++value;
         if (value < end) {  // HIGH X becomes (((X)>>8)&0xFF)
             const std::string operand = t.substr(value, end - value);
-            t.replace(at, end - at, "(((" + operand + ")" + op->shift + ")&0xFF)");
+            t.replace(at, end - at, "(((" + operand + ")" + shift_text(op->shift, radix) + ")&0xFF)");
         }
         before = at;
     }
@@ -398,7 +412,7 @@ void EXPAND_BYTE_OPERATORS(Line &text) {
 void REPLACE_EXPR(State &S, Line &text) {
     if (text.empty()) return;
     if (S.OPT_DEBUG) platform::con_write("REPLACE_EXPR: in: " + text.str());
-    EXPAND_BYTE_OPERATORS(text);
+    EXPAND_BYTE_OPERATORS(text, S.RADIX);
     ExprScan x{text, 1, 1, S.RADIX};
     while (x.i <= text.length()) {
         x.s = x.i;

@@ -12,6 +12,7 @@ namespace parts {
 enum class Core {
     BASELINE,  // the 12-bit core of the PIC16C5X: 33 instructions
     ENHANCED,  // the enhanced 12-bit core (16F527, 16F570, 12F529T39A/T48A): MOVLB, RETFIE, RETURN
+               // (gpasm 1.4 takes only MOVLB on the 12F529T39A/T48A)
     MIDRANGE,  // the 14-bit core (16C71, 16C84, 16F84 ...): translators only
 };
 
@@ -21,9 +22,15 @@ struct Bit {
     unsigned number;
 };
 
+// The address of a register that has none in the data memory: the OPTION
+// and TRIS registers of the 12-bit core, which only the OPTION and TRIS
+// instructions write.
+constexpr unsigned NO_ADDRESS = 0xFFFF;
+
 // A special register: its name, its file address (bank bits included, as
 // the part's header gives it), and its named bits. Several rows may share an
-// address (TRISGPIO beside TRIS); the first row of an address is its name.
+// address (PORTB beside GPIO, INTCON0 beside INTCON); the first row of an
+// address is its name.
 struct Register {
     const char *name;
     unsigned address;
@@ -46,6 +53,9 @@ struct Part {
     unsigned max_ram;            // the highest data address (__MAXRAM)
     const Register *registers;   // the special registers, by address
     std::size_t register_count;
+    const char *header;          // its own gputils include file ("p12f508.inc"); nullptr when none
+    const Register *write_only;  // OPTION_REG, TRISGPIO, TRISB ...: address NO_ADDRESS, named for
+    std::size_t write_only_count; // their bits (the 12-bit core; none on the 14-bit core)
 };
 
 // The part of a name as Microchip writes it: "12F508", "PIC12F508",
@@ -59,6 +69,11 @@ const Part *part_of_header(std::string_view file_name);
 // The register of a name on a part, letter case blind; nullptr if the part
 // has no register of that name.
 const Register *find_register(const Part &part, std::string_view name);
+
+// The register of a name among the part's write-only registers (OPTION_REG,
+// TRISB ...), letter case blind; nullptr if none. find_register never gives
+// one of them, as they have no file address.
+const Register *find_write_only(const Part &part, std::string_view name);
 
 // The register at a file address on a part (the first row of that address);
 // nullptr if the part has no special register there.

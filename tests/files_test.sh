@@ -137,18 +137,22 @@ one_line err
 unchanged
 
 start "DIS_C5X | head -2"
-cp "$demo" PROG.BIN
+# four times the program memory of the PIC16C57 from the demo image: its listing, written to
+# standard output with the console, is far more than a pipe holds, so the run is still
+# writing when head has gone
+python3 -c 'import sys; t = open(sys.argv[1], "rb").read(); t = t[:len(t) & ~1]
+open("BIG.BIN", "wb").write((t * (16384 // len(t) + 1))[:16384])' "$demo"
 snapshot
-# head leaves after two lines; what the program writes then fails
-"$dis" PROG $answers /D 2> err | head -2 > /dev/null
+"$dis" BIG /dev/stdout/L /C:57,N,N,0,N,N 2> err | head -2 > two
 status=${PIPESTATUS[0]}
-if [ "$status" -ne 0 ]; then
-    want_status "$status" 1
-    one_line err
-fi
-[ -s PROG.ASM ] && [ "$status" -ne 0 ] && bad "a failed run left PROG.ASM"
-rm -f PROG.ASM
+want_status "$status" 1
+[ "$(wc -l < two)" -eq 2 ] || bad "head got $(wc -l < two) lines, want 2"
+[ "$(wc -l < err)" -eq 2 ] || bad "standard error has $(wc -l < err) lines, want 2: $(cat err)"
+grep -qx 'BIG.BIN: warning: image longer than program memory: .*' err || bad "no warning line: $(cat err)"
+grep -qx '.*cannot write .*: Broken pipe' err || bad "no failed-write line: $(cat err)"
+rm -f two err
 unchanged
+[ "$(ls -A)" = BIG.BIN ] || bad "files written: $(ls -A)"
 
 start "VASK_C5X into a closed pipe"
 printf '\tNOP\r\n' > PROG.ASM

@@ -84,6 +84,57 @@ TEST(Decoder, EveryDecodeEntry) {
     });
 }
 
+// Two parts as the table of parts describes them, by their core alone.
+const parts::Part ENHANCED_PART = {"16F527", parts::Core::ENHANCED, 0x400, 0x200, 2, 0x3FF, true,
+                                   0xFFF, 0x440, 4, 4, 0xFF, nullptr, 0};
+const parts::Part BASELINE_PART = {"16F57", parts::Core::BASELINE, 0x800, 0x200, 4, 0x7FF, false,
+                                   0xFFF, 0x800, 4, 4, 0x7F, nullptr, 0};
+Options part(const parts::Part &p) { Options o; o.part = &p; return o; }
+
+TEST(Decoder, WordsTheEnhancedCoreAdds) {
+    // gpdasm -p 16f527: 010..017 movlb 0x0..0x7, 01e return, 01f retfie; the
+    // same words are data on the other parts (gpdasm -p 16f57: dw).
+    check({
+        {{0x0010}, "\t.MCHIP\t\tMOVLB\t0x0", 1, part(ENHANCED_PART)},
+        {{0x0013}, "\t.MCHIP\t\tMOVLB\t0x3", 1, part(ENHANCED_PART)},
+        {{0x0017}, "\t.MCHIP\t\tMOVLB\t0x7", 1, part(ENHANCED_PART)},
+        {{0x001E}, "\tRET", 1, part(ENHANCED_PART)},
+        {{0x001F}, "\tRETI", 1, part(ENHANCED_PART)},
+        {{0x0018}, "\t.16\t\t16'18", 1, part(ENHANCED_PART)},       // no instruction there
+        {{0x0800}, "\tRETMOVE.8\t#I_00,W", 1, part(ENHANCED_PART)},  // the others as before
+        {{0x0002}, "\tMOVE.6\t\tW,OPTION", 1, part(ENHANCED_PART)},
+        {{0x1013}, "\t.16\t\t16'1013", 1, part(ENHANCED_PART)},     // bits 15..12 set: no instruction
+        {{0x0013}, "\t.16\t\t16'13", 1, part(BASELINE_PART)},
+        {{0x001E}, "\t.16\t\t16'1E", 1, part(BASELINE_PART)},
+        {{0x001F}, "\t.16\t\t16'1F", 1, part(BASELINE_PART)},
+        {{0x0013}, "\t.16\t\t16'13", 1, {}},                        // a PIC16C57 answered 57
+        {{0x001E}, "\t.16\t\t16'1E", 1, {}},
+    });
+}
+
+TEST(Decoder, CalibrationWordAtTheResetVector) {
+    // the last program word of a part with a calibration word: the MOVLW
+    // the factory wrote there, with a comment; elsewhere a MOVLW as any other
+    static const parts::Part CALIBRATED = {"12F508", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, true,
+                                           0xFFF, 0x200, 4, 1, 0x1F, nullptr, 0};
+    Options at_reset = part(CALIBRATED);
+    at_reset.start = 0x1FF;
+    Options below = part(CALIBRATED);
+    below.start = 0x1FE;
+    Options not_calibrated = part(BASELINE_PART);
+    not_calibrated.start = 0x7FF;
+    Options answered_57;
+    answered_57.start = 0x7FF;
+    check({
+        {{0x0C24}, "\tMOVE.8\t\t#I_24,W\t; the factory oscillator calibration value (for OSCCAL)", 0x200,
+         at_reset},
+        {{0x0C24}, "\tMOVE.8\t\t#I_24,W", 0x1FF, below},
+        {{0x0824}, "\tRETMOVE.8\t#I_24,W", 0x200, at_reset},  // no MOVLW: no comment
+        {{0x0C24}, "\tMOVE.8\t\t#I_24,W", 0x800, not_calibrated},
+        {{0x0C24}, "\tMOVE.8\t\t#I_24,W", 0x800, answered_57},
+    });
+}
+
 TEST(Decoder, SuffixesLeftOut) {
     check({
         {{0x01EA}, "\tADD\t\tW,V_0A", 1, no_size()},

@@ -62,6 +62,7 @@ struct Options {
     bool data_size = true;
     bool mac_instr = true;
     uint32_t start = 0;
+    const parts::Part *part = nullptr;  // a part answered by its name
 };
 
 // A fresh state reading the words, in pass 1, ready for the first statement.
@@ -73,6 +74,7 @@ inline void start_image(const std::vector<int> &words, Options o = Options()) {
     std::remove(path.c_str());
     dis::S.image_open = true;
     dis::S.PROC_NUMBER = o.proc;
+    dis::S.PART = o.part;
     dis::S.DATA_SIZE = o.data_size;
     dis::S.MAC_INSTR = o.mac_instr;
     dis::S.START_ADDR = o.start;

@@ -67,7 +67,8 @@ TEST_F(Expressions, ByteOperators) {
     const Case cases[] = {
         {"HIGH TABLE", "(((TABLE).SR.8).AND.16'FF)"},
         {"LOW TABLE", "(((TABLE)).AND.16'FF)"},
-        {"UPPER 0x123456", "(((16'123456).SR.16).AND.16'FF)"},
+        // sixteen, which 16 would not say in radix 16
+        {"UPPER 0x123456", "(((16'123456).SR.10'16).AND.16'FF)"},
         {"HIGH(X+1)", "((((X+1)).SR.8).AND.16'FF)"},
         {"HIGH (X+1)*2", "((((X+1)).SR.8).AND.16'FF)*2"},
         {"HIGH X+1", "(((X).SR.8).AND.16'FF)+1"},
@@ -80,6 +81,25 @@ TEST_F(Expressions, ByteOperators) {
         {"HIGH", "HIGH"},
     };
     for (const Case &c : cases) EXPECT_EQ(expr(c.in), c.out) << c.in;
+}
+
+// The shift count of HIGH and UPPER reads as eight and sixteen in every radix.
+TEST_F(Expressions, ByteOperatorsByRadix) {
+    struct RadixCase {
+        int radix;
+        const char *in;
+        const char *out;
+    };
+    const RadixCase cases[] = {
+        {16, "HIGH X", "(((X).SR.8).AND.16'FF)"},     {10, "HIGH X", "(((X).SR.8).AND.16'FF)"},
+        {8, "HIGH X", "(((X).SR.10'8).AND.16'FF)"},   {2, "HIGH X", "(((X).SR.10'8).AND.16'FF)"},
+        {16, "UPPER X", "(((X).SR.10'16).AND.16'FF)"}, {10, "UPPER X", "(((X).SR.16).AND.16'FF)"},
+        {8, "UPPER X", "(((X).SR.10'16).AND.16'FF)"}, {8, "LOW X", "(((X)).AND.16'FF)"},
+    };
+    for (const RadixCase &c : cases) {
+        S.RADIX = c.radix;
+        EXPECT_EQ(expr(c.in), c.out) << c.in << " in radix " << c.radix;
+    }
 }
 
 TEST_F(Expressions, CharacterConstants) {

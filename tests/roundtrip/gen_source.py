@@ -89,9 +89,44 @@ class Program:
             blank = rng.choice(["", " "])
             expr = name + blank + op + blank + arg
             return "(%s)&0xFF" % expr if op in ("-", "<<", "*") else expr
+        if r < 0.89:
+            return self.high_low()
         if r < 0.92:
             return "~%s&0xFF" % self.number(rng.randrange(256))
         return "(%s+%s)" % (self.number(rng.randrange(100)), self.number(rng.randrange(100)))
+
+    def high_low(self):
+        """HIGH or LOW of a label (an address of up to 11 bits), of a constant or
+        of a sum of numbers."""
+        rng = self.rng
+        word = self.case(rng.choice(["HIGH", "LOW"]))
+        r = rng.random()
+        if r < 0.5 and self.labels:
+            arg = rng.choice(self.labels)
+        elif r < 0.7 and self.symbols:
+            arg = "(%s+%s)" % (rng.choice(list(self.symbols)), self.number(rng.randrange(256)))
+        else:
+            arg = "(%s*%s)" % (self.number(rng.randrange(1, 256)), self.number(rng.randrange(1, 256)))
+        return word + rng.choice([" ", "\t", "  "]) + arg
+
+    def cblock(self):
+        """Register names reserved one after the other by CBLOCK, some of more
+        than one byte; a second block goes on where the first ended."""
+        rng = self.rng
+        at = rng.randrange(8, 24)
+        for block in range(rng.randrange(1, 3)):
+            start = self.number(at) if block == 0 else ""
+            self.lines.append(self.sep() + self.case("CBLOCK") + (self.sep() + start if start else ""))
+            for _ in range(rng.randrange(1, 4)):
+                if at > 30:
+                    break
+                name = "R%d" % at
+                size = rng.choice([1, 1, 1, 2, 3])
+                self.lines.append(self.sep() + name + (":%s" % self.number(size) if size > 1 or
+                                                       rng.random() < 0.2 else "") + self.comment())
+                self.registers.append(name)
+                at += size
+            self.lines.append(self.sep() + self.case("ENDC"))
 
     def register(self):
         rng = self.rng
@@ -223,6 +258,8 @@ def program(rng):
         name = "REG%d" % i
         p.lines.append("%s%s%s%s%s" % (name, p.sep(), p.case("EQU"), p.sep(), p.number(rng.randrange(8, 32))))
         p.registers.append(name)
+    if rng.random() < 0.5:
+        p.cblock()
     p.registers.append("STATUS")
     for i, (name, v) in enumerate([("C_BIT", 0), ("Z_BIT", 2)]):
         p.lines.append("%s\tEQU\t%s" % (name, p.number(v)))
@@ -247,6 +284,9 @@ def program(rng):
         # the body is read in the radix in force at each call: a number that reads the same in all
         p.lines += ["%s\t%s" % (p.macro, p.case("MACRO")), "\tNOP",
                     "\tMOVLW\t0x%02X" % rng.randrange(256), "\t%s" % p.case("ENDM")]
+    if rng.random() < 0.5:
+        value = rng.randrange(0x1000)
+        p.lines.append(p.sep() + p.case("__CONFIG") + p.sep() + rng.choice(["0x%03X", "H'%03X'", "0%03Xh"]) % value)
     p.lines.append("\tORG\t%s" % p.number(0))
     # place the labels at random statements; the ones left over go to the end
     positions = sorted(rng.sample(range(count + 1), len(labels)))

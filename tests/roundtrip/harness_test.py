@@ -4,9 +4,11 @@ whatever else the program holds.
 
   python3 harness_test.py [VASK_C5X DIS_C5X C5X_VASK]
 
-Without the three programs the tests that run them are skipped."""
+Without the three programs the tests that run them fail. Every test removes
+its temporary folders."""
 
 import os
+import shutil
 import stat
 import subprocess
 import sys
@@ -135,6 +137,7 @@ class StrictComparisonTest(unittest.TestCase):
 
     def test_an_unknown_gpasm_error_fails_beside_a_known_one(self):
         work = tempfile.mkdtemp(prefix="c5x_harness_")
+        self.addCleanup(shutil.rmtree, work)
         lines = ["\tORG\t0", "\tDECFSZ\t0x0C,F *** CHECK IT ***", "\tMOVLW\t5 5", "\tEND"]
         result = trips.TripResult("planted")
         self.assertIsNone(trips._assemble_translated(result, lines, work, "b", [], "16c57",
@@ -157,13 +160,29 @@ def _wrapper(folder, real, name, sed):
     return path
 
 
-@unittest.skipUnless(TOOLS or len(sys.argv) == 4, "the three programs are not given")
 class DetectionTest(unittest.TestCase):
     """A translation that loses one word's worth of meaning must fail the round trip."""
 
     def setUp(self):
+        self.assertIsNotNone(TOOLS, "the three programs are not given")
         self.folder = tempfile.mkdtemp(prefix="c5x_harness_")
+        self.addCleanup(shutil.rmtree, self.folder)
         self.tools = TOOLS
+
+    def run_suite(self, *args):
+        return subprocess.run([sys.executable, os.path.join(HERE, "run_suite.py"), "--vask-c5x",
+                               self.tools.vask_c5x, "--dis-c5x", self.tools.dis_c5x, "--c5x-vask",
+                               self.tools.c5x_vask] + list(args),
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+    def test_no_source_found_is_an_error(self):
+        empty = os.path.join(self.folder, "empty")
+        os.mkdir(empty)
+        for args in (["sources", empty], ["sources", os.path.join(self.folder, "none.asm")],
+                     ["vask-sources", empty], ["sources"], ["images"],
+                     ["random-sources", "--count", "0"], ["random-images", "--count", "0"]):
+            run = self.run_suite(*args)
+            self.assertEqual(run.returncode, 2, (args, run.stdout))
 
     def test_source_round_trip_catches_a_changed_word(self):
         src = os.path.join(self.folder, "t.asm")
@@ -206,11 +225,7 @@ class DetectionTest(unittest.TestCase):
         src = os.path.join(self.folder, "empty.asm")
         with open(src, "w") as f:
             f.write("K\tEQU\t5\n\tEND\n")
-        status = subprocess.run([sys.executable, os.path.join(HERE, "run_suite.py"), "--vask-c5x",
-                                 self.tools.vask_c5x, "--dis-c5x", self.tools.dis_c5x, "--c5x-vask",
-                                 self.tools.c5x_vask, "--allow-known", "sources", src],
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT).returncode
-        self.assertEqual(status, 1)
+        self.assertEqual(self.run_suite("--allow-known", "sources", src).returncode, 1)
 
     def test_the_user_check_fails_on_a_known_difference(self):
         src = self._source("\tORG\t0\n\tNOP\n\tMOVLW\t5\n\tEND\n")

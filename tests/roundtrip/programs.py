@@ -76,14 +76,20 @@ def vask_c5x(tools, folder, src_name, out_name, options=("/G",)):
     return run(tools.vask_c5x, [src_name, out_name] + list(options), folder, out_name)
 
 
-def dis_c5x(tools, folder, stem, suffixes, macros, areas, listing=False, start=0, processor=57):
-    """Disassembles stem.BIN; the six questions are answered with "/C:"
-    (areas None: one pass, as a debugger, which asks no sixth question)."""
-    answers = "/C:%d,%s,%s,%X,%s" % (processor, "N" if suffixes else "Y", "N" if macros else "Y", start,
+def dis_c5x(tools, folder, stem, suffixes, macros, areas, listing=False, start=0, processor=57,
+            extension=""):
+    """Disassembles stem.BIN (stem.HEX with extension ".HEX"); the six
+    questions are answered with "/C:" (processor: 54 to 57, or a part name
+    such as "12F508"; areas None: one pass, as a debugger, which asks no
+    sixth question)."""
+    answers = "/C:%s,%s,%s,%X,%s" % (processor, "N" if suffixes else "Y", "N" if macros else "Y", start,
                                      "Y" if areas is None else "N," + ("Y" if areas else "N"))
-    name = stem + ("/L" if listing else "")
+    if extension:
+        names = [stem + extension] + ([stem + "/L"] if listing else [])
+    else:
+        names = [stem + ("/L" if listing else "")]
     out = stem + (".LST" if listing else ".ASM")
-    return run(tools.dis_c5x, [name, answers], folder, out)
+    return run(tools.dis_c5x, names + [answers], folder, out)
 
 
 def error_lines(console):

@@ -5,8 +5,10 @@
   run_suite.py [tool options] sources FILE|DIR  hand-written sources (source and image trips)
   run_suite.py [tool options] vask-sources FILE|DIR  VASK sources: VASK_C5X first, then as sources
   run_suite.py [tool options] images FILE...    program images (.BIN), every answer combination
+  run_suite.py [tool options] hex-images [--part P] FILE...  Intel HEX images, every combination
   run_suite.py [tool options] random-sources --seed S --count N
   run_suite.py [tool options] random-images --seed S --count N
+  run_suite.py [tool options] random-hex-images --seed S --count N   with holes, ID locations ...
   run_suite.py [tool options] survey DIR        try real programs; report, never fail
                                                 (--normalize: rewrite later assemblers' forms first)
 
@@ -15,7 +17,8 @@ build), or --vask-c5x, --dis-c5x, --c5x-vask with the programs themselves.
 A difference is excused only where a known difference (known.py) stands in
 the source line that made the word. Exit status: 0 when nothing differs but
 such excused differences (check: when nothing differs at all), 1 otherwise,
-2 when a tool or a file is missing or cannot be taken.
+2 when a tool or a file is missing or cannot be taken, or when nothing was
+run (no source found, no image named, a count of 0).
 """
 
 import argparse
@@ -109,14 +112,27 @@ def expected_kinds_of(path):
 
 
 def source_files(paths):
+    """The sources named, and the .asm files of the folders named. A name that
+    is not there, a folder without a source, or no name at all is an error."""
     files = []
+    if not paths:
+        nothing_to_run("no source named")
     for p in paths:
         if os.path.isdir(p):
-            files += sorted(os.path.join(p, n) for n in os.listdir(p)
-                            if n.lower().endswith(".asm"))
-        else:
+            found = sorted(os.path.join(p, n) for n in os.listdir(p) if n.lower().endswith(".asm"))
+            if not found:
+                nothing_to_run("%s: no source found (no .asm file in the folder)" % p)
+            files += found
+        elif os.path.isfile(p):
             files.append(p)
+        else:
+            nothing_to_run("%s: no such file" % p)
     return files
+
+
+def nothing_to_run(text):
+    print(text, file=sys.stderr)
+    sys.exit(2)
 
 
 def run_sources(tools, args, tally):
@@ -142,8 +158,9 @@ def run_sources(tools, args, tally):
 
 def run_vask_sources(tools, args, tally):
     """VASK sources: VASK_C5X makes the Microchip source that the round trips start from."""
+    paths = source_files(args.paths)
     folder = tempfile.mkdtemp(prefix="c5x_vask_sources_")
-    for path in source_files(args.paths):
+    for path in paths:
         shutil.copyfile(path, os.path.join(folder, "S.ASM"))
         r = programs.vask_c5x(tools, folder, "S.ASM", "START.ASM")
         start = os.path.join(folder, os.path.basename(path))
@@ -217,6 +234,67 @@ def run_random_images(tools, args, tally):
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
             print("      words: " + " ".join("%03X" % w for w in words[:400]))
             print("      names:\n" + names)
+
+
+# Processors by their answer to DIS_C5X: gpasm's name, words of program memory.
+HEX_PROCESSORS = {54: ("16c54", 0x200), 55: ("16c55", 0x200), 56: ("16c56", 0x400), 57: ("16c57", 0x800)}
+
+
+def random_hex_image(rng, size):
+    """Words by address as an Intel HEX file gives them: a random program
+    from a start address, with holes cut into it (single words, runs, the
+    first words), at times a configuration word, ID locations (one digit or
+    more each), words in front of the start address and behind program
+    memory."""
+    words = gen_image.image(rng)[:size]
+    start = rng.choice([0, 0, 0, rng.randrange(size - len(words) + 1)])
+    image = {start + i: w for i, w in enumerate(words)}
+    for _ in range(rng.choice([1, 1, 2, 3, 8])):
+        if len(image) <= 1:
+            break
+        first = rng.choice(sorted(image))
+        for a in range(first, first + rng.choice([1, 1, 2, 5, 40])):
+            image.pop(a, None)
+    if rng.random() < 0.5:
+        image[0xFFF] = rng.randrange(0x1000)
+    if rng.random() < 0.4:
+        big = rng.random() < 0.3
+        for i in range(4):
+            image[size + i] = rng.randrange(0x1000 if big else 0x10)
+    if start > 0 and rng.random() < 0.3:
+        image[rng.randrange(start)] = rng.randrange(0x1000)
+    if rng.random() < 0.2:
+        image[rng.randrange(size + 4, 0xFFF)] = rng.randrange(0x1000)
+    if not any(start <= a < size for a in image):
+        image[start] = words[0] if words else 0
+    return image, start
+
+
+def run_random_hex_images(tools, args, tally):
+    rng = random.Random(args.seed)
+    for i in range(args.count):
+        processor = rng.choice(sorted(HEX_PROCESSORS))
+        gpasm_part, size = HEX_PROCESSORS[processor]
+        image, start = random_hex_image(rng, size)
+        combo = trips.ALL_COMBINATIONS[i % len(trips.ALL_COMBINATIONS)]
+        r = trips.hex_image_trip(tools, image, processor, gpasm_part, *combo, keep=args.keep, start=start,
+                                 name="random HEX image %d of seed %d (%d words)" % (i, args.seed, len(image)))
+        if not tally.record(r, allowed_kinds=IMAGE_KINDS):
+            print("      words: " + " ".join("%X:%03X" % (a, image[a]) for a in sorted(image)[:400]))
+
+
+def run_hex_images(tools, args, tally):
+    """Intel HEX files, each with every combination of the answers, for the
+    part given with --part (gpasm's name of it with --gpasm-part)."""
+    for path in args.paths:
+        try:
+            image = assembler.read_hex(path)
+        except (ValueError, IndexError, UnicodeDecodeError):
+            usage_error("%s: no valid Intel HEX file" % path)
+        for combo in trips.ALL_COMBINATIONS:
+            r = trips.hex_image_trip(tools, image, args.part, args.gpasm_part or str(args.part).lower(), *combo,
+                                     keep=args.keep, name=os.path.basename(path))
+            tally.record(r, allowed_kinds=IMAGE_KINDS)
 
 
 def read_image(path):
@@ -390,10 +468,13 @@ def main():
                     help="survey: first rewrite later assemblers' forms into the ones C5X_VASK reads")
     ap.add_argument("--processor", type=int, default=57, choices=[54, 55, 56, 57],
                     help="images: the processor answered to DIS_C5X (default 57)")
+    ap.add_argument("--part", default="57",
+                    help="hex-images: the answer to DIS_C5X's first question (54 to 57, or a part name)")
+    ap.add_argument("--gpasm-part", help="hex-images: gpasm's name of the part (default: --part)")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10)
-    ap.add_argument("suite", choices=["check", "sources", "vask-sources", "images", "random-sources",
-                                      "random-images", "survey"])
+    ap.add_argument("suite", choices=["check", "sources", "vask-sources", "images", "hex-images",
+                                      "random-sources", "random-images", "random-hex-images", "survey"])
     ap.add_argument("paths", nargs="*")
     args = ap.parse_intermixed_args()
     if args.suite == "check":
@@ -410,9 +491,12 @@ def main():
     tally = Tally(args.verbose)
     {"check": run_check, "sources": run_sources, "vask-sources": run_vask_sources, "images": run_images,
      "random-sources": run_random_sources,
-     "random-images": run_random_images, "survey": run_survey}[args.suite](tools, args, tally)
+     "random-images": run_random_images, "hex-images": run_hex_images,
+     "random-hex-images": run_random_hex_images, "survey": run_survey}[args.suite](tools, args, tally)
     if args.suite not in ("check", "survey"):
         tally.summary(args.suite)
+    if args.suite != "check" and not tally.failures and not sum(tally.counts.values()):
+        nothing_to_run("%s: nothing was run, which proves nothing" % args.suite)
     sys.exit(1 if tally.failures else 0)
 
 

@@ -296,3 +296,79 @@ def image_of(words_by_address):
         return []
     top = max(words_by_address)
     return [words_by_address.get(a, 0xFFF) for a in range(top + 1)]
+
+
+def write_hex(words_by_address, path):
+    """An Intel HEX file of the words by word address, as gpasm writes one
+    (INHX32): up to eight words a record, a record for each run of words,
+    extended address records where the byte address passes 16'FFFF; an
+    address without a word is in no record."""
+    rows = []
+    high = None
+
+    def record(kind, address, data):
+        body = bytes([len(data), (address >> 8) & 0xFF, address & 0xFF, kind]) + bytes(data)
+        rows.append(":" + body.hex().upper() + "%02X" % (-sum(body) & 0xFF))
+
+    addresses = sorted(words_by_address)
+    i = 0
+    while i < len(addresses):
+        first = addresses[i]
+        run = [first]
+        while (i + len(run) < len(addresses) and len(run) < 8 and addresses[i + len(run)] == first + len(run)
+               and (2 * (first + len(run))) >> 16 == (2 * first) >> 16):
+            run.append(addresses[i + len(run)])
+        if (2 * first) >> 16 != high:
+            high = (2 * first) >> 16
+            record(4, 0, [high >> 8, high & 0xFF])
+        data = []
+        for a in run:
+            data += [words_by_address[a] & 0xFF, words_by_address[a] >> 8]
+        record(0, (2 * first) & 0xFFFF, data)
+        i += len(run)
+    record(1, 0, [])
+    with open(path, "w", newline="\r\n") as f:
+        f.write("\n".join(rows) + "\n")
+
+
+PROCESSOR_NAMED = re.compile(r"^\s*(?:list\s+.*\bp\s*=|processor\s)", re.I)
+
+
+def hex_image_trip(tools, image, part, gpasm_part, suffixes, macros, areas, keep=None, name="image", start=0):
+    """Image round trip of an Intel HEX file: image holds the words by
+    address (holes, configuration word and ID locations as they come).
+    DIS_C5X is answered part (54 to 57, or a part name such as "12F508");
+    gpasm assembles its translation as it stands when the translation names
+    its processor, else for gpasm_part. Every address is compared: a word
+    comes back as the same word at the same address, and an address that
+    held no word holds none."""
+    label = "%s (%s%s, part %s)" % (name, combination_name(suffixes, macros, areas),
+                                    ", start 16'%X" % start if start else "", part)
+    result = TripResult(label)
+    with Workspace(keep) as work:
+        write_hex(image, os.path.join(work, "P.HEX"))
+        r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start, processor=part,
+                              extension=".HEX")
+        problem = r1.problem({0})
+        if problem or not r1.output_found:
+            return result.fail("DIS_C5X: %s\n%s" % (problem or "no output file", r1.console[-2000:]))
+        if "is not a valid answer" in r1.console or "FATAL" in r1.console:
+            return result.fail("DIS_C5X: %s" % r1.console[-2000:])
+        r2 = programs.vask_c5x(tools, work, "P.ASM", "Q.ASM")
+        problem = r2.problem({0})
+        if problem or not r2.output_found:
+            return result.fail("VASK_C5X: %s\n%s" % (problem or "no output file", r2.console[-2000:]))
+        lines = text_lines(r2.output)
+        named = any(PROCESSOR_NAMED.match(assembler.code_part(line)) for line in lines)
+        b = assembler.assemble(lines, work, "q", [], None if named else gpasm_part)
+        if not b.ok:
+            return result.fail("gpasm cannot assemble the translated source:\n" + b.messages.strip()[:2000])
+        addresses = sorted(set(image) | set(b.words))
+        if not image:
+            return result.fail("nothing to compare: the image is empty")
+        for address in addresses:
+            wa, wb = image.get(address), b.words.get(address)
+            if wa != wb:
+                result.fail("address 16'%04X: %s in the image, %s from the round trip\n    translated %s"
+                            % (address, _hex(wa), _hex(wb), _listed(b, address)))
+    return result

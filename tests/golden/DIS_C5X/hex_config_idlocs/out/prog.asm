@@ -13,8 +13,9 @@ A_00:
 	MOVE.8		#I_05,W
 	MOVE.8		W,PORTB
 	JUMP,ZS		A_00
-	XOR.8		#I_FF,W
-	XOR.8		#I_FF,W
+
+	.LOC	16'6
+
 A_06:
 	JUMP		A_06
 	.16		16'0800
@@ -22,10 +23,9 @@ A_06:
 
 
 I_05	=	16'05
-I_FF	=	16'FF
 
 
 
 
 	.END
-Lines/Symbols: 7/7
+Lines/Symbols: 5/6

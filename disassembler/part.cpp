@@ -1,0 +1,86 @@
+// DIS_C5X: the memory map of the chosen processor. The answers 54 to 57 give
+// the PIC16C54 to PIC16C57 as DIS_C5X has always known them; a part answered
+// by its name gives what the table of parts says of it.
+#include "dis.h"
+
+namespace dis {
+
+namespace {
+
+// processor, words of program memory (the reset vector is the last one)
+struct Memory {
+    int proc;
+    uint32_t words;
+};
+static const Memory MEMORIES[] = {
+    {54, 0x200},
+    {55, 0x200},
+    {56, 0x400},
+    {57, 0x800},
+};
+
+constexpr uint32_t CONFIG_ADDRESS = 0xFFF;  // the configuration word of the PIC16C5X
+constexpr uint32_t ID_LOCATIONS = 4;        // behind program memory
+
+}  // namespace
+
+uint32_t PROGRAM_MEMORY_WORDS() {
+    if (S.PART != nullptr) return S.PART->program_words;
+    for (const Memory &m : MEMORIES)
+        if (m.proc == S.PROC_NUMBER) return m.words;
+    return 0x800;
+}
+
+uint32_t CONFIG_WORD_ADDRESS() { return S.PART != nullptr ? S.PART->config_address : CONFIG_ADDRESS; }
+
+uint32_t ID_ADDRESS() { return S.PART != nullptr ? S.PART->id_address : PROGRAM_MEMORY_WORDS(); }
+
+uint32_t ID_COUNT() { return S.PART != nullptr ? S.PART->id_count : ID_LOCATIONS; }
+
+bool CALIBRATION_AT(uint32_t addr) {
+    return S.PART != nullptr && S.PART->calibration_word && addr == S.PART->reset_vector;
+}
+
+std::string PROCESSOR_NAME() {
+    return S.PART != nullptr ? std::string("PIC") + S.PART->name : "PIC16C" + std::to_string(S.PROC_NUMBER);
+}
+
+namespace {
+
+// The special register of the part at a file address: the first row of the
+// address (bank bits included, as the part's header gives it).
+const parts::Register *register_of(uint32_t f) {
+    if (S.PART == nullptr) return nullptr;
+    for (std::size_t i = 0; i < S.PART->register_count; ++i)
+        if (S.PART->registers[i].address == f) return &S.PART->registers[i];
+    return nullptr;
+}
+
+}  // namespace
+
+bool PART_REGISTER_NAME(uint32_t f, std::string &name) {
+    const parts::Register *reg = register_of(f);
+    if (reg == nullptr) return false;
+    name = reg->name;
+    return true;
+}
+
+bool PART_BIT_NAME(uint32_t f, int b, std::string &name) {
+    const parts::Register *reg = register_of(f);
+    if (reg == nullptr || S.ONE_PASS) return false;
+    for (std::size_t i = 0; i < reg->bit_count; ++i) {
+        if (reg->bits[i].number != static_cast<unsigned>(b) || IS_VASK_WORD(reg->bits[i].name)) continue;
+        name = reg->bits[i].name;
+        if (S.PASS_2) S.part_bits[name] = b;
+        return true;
+    }
+    return false;
+}
+
+void WRITE_PART_BITS() {
+    for (const auto &b : S.part_bits) WRITE_INDENTED(b.first + "\t=\t16'0" + std::to_string(b.second));
+}
+
+bool ENHANCED_CORE() { return S.PART != nullptr && S.PART->core == parts::Core::ENHANCED; }
+
+}  // namespace dis
