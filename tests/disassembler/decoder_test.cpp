@@ -84,11 +84,9 @@ TEST(Decoder, EveryDecodeEntry) {
     });
 }
 
-// Two parts as the table of parts describes them, by their core alone.
-const parts::Part ENHANCED_PART = {"16F527", parts::Core::ENHANCED, 0x400, 0x200, 2, 0x3FF, true,
-                                   0xFFF, 0x440, 4, 4, 0xFF, nullptr, 0};
-const parts::Part BASELINE_PART = {"16F57", parts::Core::BASELINE, 0x800, 0x200, 4, 0x7FF, false,
-                                   0xFFF, 0x800, 4, 4, 0x7F, nullptr, 0};
+// Two parts of the table of parts.
+const parts::Part &ENHANCED_PART = *parts::find_part("16F527");
+const parts::Part &BASELINE_PART = *parts::find_part("16F57");
 Options part(const parts::Part &p) { Options o; o.part = &p; return o; }
 
 TEST(Decoder, WordsTheEnhancedCoreAdds) {
@@ -115,8 +113,7 @@ TEST(Decoder, WordsTheEnhancedCoreAdds) {
 TEST(Decoder, CalibrationWordAtTheResetVector) {
     // the last program word of a part with a calibration word: the MOVLW
     // the factory wrote there, with a comment; elsewhere a MOVLW as any other
-    static const parts::Part CALIBRATED = {"12F508", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, true,
-                                           0xFFF, 0x200, 4, 1, 0x1F, nullptr, 0};
+    const parts::Part &CALIBRATED = *parts::find_part("12F508");
     Options at_reset = part(CALIBRATED);
     at_reset.start = 0x1FF;
     Options below = part(CALIBRATED);

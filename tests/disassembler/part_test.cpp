@@ -8,12 +8,10 @@ namespace {
 
 using dis::S;
 
-// Parts as the table of parts describes them (addresses as gpasm places
-// __CONFIG and __IDLOCS for them).
-const parts::Part PIC16F527 = {"16F527", parts::Core::ENHANCED, 0x400, 0x200, 2, 0x3FF, true,
-                               0xFFF, 0x440, 4, 4, 0xFF, nullptr, 0};
-const parts::Part PIC10F200 = {"10F200", parts::Core::BASELINE, 0x100, 0x100, 1, 0xFF, true,
-                               0xFFF, 0x100, 4, 1, 0x1F, nullptr, 0};
+// Parts of the table of parts (gpasm places __CONFIG and __IDLOCS of the
+// PIC16F527 at 16'FFF and 16'440, of the PIC10F200 at 16'FFF and 16'100).
+const parts::Part &PIC16F527 = *parts::find_part("16F527");
+const parts::Part &PIC10F200 = *parts::find_part("10F200");
 
 // The header lines of an Intel HEX image laid out for a part (nullptr: the
 // answer proc), behind .BASE.
@@ -66,16 +64,8 @@ TEST(Part, ConfigurationWordAndIdLocationsAtThePartsAddresses) {
     for (const Case &c : cases) EXPECT_EQ(header(c.words, c.part, c.proc), c.expected) << c.what;
 }
 
-// A part with registers and bits, as p12f508.inc gives them.
-const parts::Bit STATUS_BITS[] = {{"C", 0}, {"DC", 1}, {"Z", 2}, {"NOT_PD", 3}, {"NOT_TO", 4}, {"PA0", 5}, {"GPWUF", 7}};
-const parts::Bit GPIO_BITS[] = {{"GP0", 0}, {"GP1", 1}, {"GP2", 2}, {"GP3", 3}, {"GP4", 4}, {"GP5", 5}};
-const parts::Register PIC12F508_REGISTERS[] = {
-    {"INDF", 0, nullptr, 0},  {"TMR0", 1, nullptr, 0},  {"PCL", 2, nullptr, 0},
-    {"STATUS", 3, STATUS_BITS, 7}, {"FSR", 4, nullptr, 0}, {"OSCCAL", 5, nullptr, 0},
-    {"GPIO", 6, GPIO_BITS, 6},
-};
-const parts::Part PIC12F508 = {"12F508", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, true,
-                               0xFFF, 0x200, 4, 1, 0x1F, PIC12F508_REGISTERS, 7};
+// A part with registers and bits of its own (p12f508.inc).
+const parts::Part &PIC12F508 = *parts::find_part("12F508");
 
 TEST(Part, RegisterAndBitNamesOfThePart) {
     struct Case {
