@@ -97,6 +97,22 @@ TEST(Part, RegisterAndBitNamesOfThePart) {
     }
 }
 
+TEST(Part, AVaskRegisterWordStandsOnlyForItsOwnAddress) {
+    // a register named like a VASK register of another address (made up:
+    // PORTA at 6) keeps a name of its own, never VASK's PORTA (register 5)
+    static const parts::Register MOVED[] = {{"PORTA", 6, nullptr, 0}, {"PORTB", 7, nullptr, 0}};
+    static const parts::Part MADE_UP = {"MADEUP", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, false, 0xFFF,
+                                        0x200, 4, 1, 0x1F, MOVED, 2, nullptr, nullptr, 0};
+    dis_test::Options o;
+    o.part = &MADE_UP;
+    const std::pair<int, const char *> cases[] = {{0x0026, "\tMOVE.8\t\tW,V_06"}, {0x0027, "\tMOVE.8\t\tW,V_07"}};
+    for (const auto &c : cases) {
+        dis_test::start_image({c.first}, o);
+        S.PASS_2 = true;
+        EXPECT_EQ(dis_test::next_statement(), c.second);
+    }
+}
+
 TEST(Part, TheSymbolListReservesTheRegistersAndAssignsTheBits) {
     dis_test::Options o;
     o.part = &PIC12F508;
