@@ -13,7 +13,6 @@
 
 namespace dis {
 
-using platform::con_write;
 using platform::con_writeln;
 
 namespace {
@@ -207,11 +206,6 @@ constexpr int MOVWF_PCL = 0x0022;
 constexpr int ADDWF_PCL_F = 0x01E2;
 constexpr int SUBWF_PCL_F = 0x00A2;
 
-bool writes_pcl(int w) {
-    for (const PclWrite &p : PCL_WRITES)
-        if ((w & p.mask) == p.value) return true;
-    return false;
-}
 bool is_movlw(int w) { return (w & 0xFF00) == 0x0C00; }
 bool is_movf_to_w(int w) { return (w & 0xFFE0) == 0x0200; }
 bool is_movwf(int w) { return (w & 0xFFE0) == 0x0020; }
@@ -247,7 +241,7 @@ std::vector<JumpSource> find_jump_sources() {
             sources.push_back({a - 1, {in_page(a - 1, k)}, false});
             continue;
         }
-        if (!writes_pcl(w)) continue;
+        if (!WRITES_PCL(w)) continue;
         JumpSource source{a, {}, false};
         if (after_movlw && w == MOVWF_PCL) source.entries.push_back(in_page(a, k));
         if (after_movlw && w == ADDWF_PCL_F) source.entries.push_back(in_page(a, a + 1 + k));
@@ -264,6 +258,21 @@ std::vector<JumpSource> find_jump_sources() {
 
 }  // namespace
 
+bool WRITES_PCL(int w) {
+    for (const PclWrite &p : PCL_WRITES)
+        if ((w & p.mask) == p.value) return true;
+    return false;
+}
+
+std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS() {
+    std::map<uint32_t, std::vector<uint32_t>> jumps;
+    for (const JumpSource &s : find_jump_sources()) {
+        std::vector<uint32_t> &entries = jumps[s.at];
+        entries.insert(entries.end(), s.entries.begin(), s.entries.end());
+    }
+    return jumps;
+}
+
 void FIND_PROGRAM_AREAS() {
     con_writeln("");
     std::vector<JumpSource> tables = find_jump_sources();
@@ -275,7 +284,10 @@ void FIND_PROGRAM_AREAS() {
     std::string legend = "Find Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)";
     if (!entries.empty() || !tables.empty()) legend += " R(eset vector) C(omputed jump table)";
     if (!S.names.code.empty()) legend += " N(ames file)";
-    con_writeln(legend);
+    // the trace goes out behind the legend, which names F only where the
+    // page flow gave a start
+    std::string trace;
+    auto con_write = [&trace](const std::string &step) { trace += step; };
 
     Candidates candidates;
     prepare(candidates);
@@ -300,7 +312,7 @@ void FIND_PROGRAM_AREAS() {
         S.CUR_AREA = S.areas.size() - 1;
     };
     // going back: false when there is no saved position left
-    auto go_back = [] {
+    auto go_back = [&con_write] {
         if (S.stack.empty()) return false;
         con_write("b");
         S.current_address = S.stack.back().addr;
@@ -313,6 +325,8 @@ void FIND_PROGRAM_AREAS() {
     // behind a computed jump that lies in code, a range of the names file);
     // false when there is none left
     size_t next_entry = 0;
+    size_t next_followed = 0;
+    bool followed_start = false;
     auto next_start = [&] {
         for (;;) {
             while (next_entry < entries.size()) {
@@ -331,7 +345,19 @@ void FIND_PROGRAM_AREAS() {
                 for (uint32_t e : t.entries) entries.push_back({e, 'C'});
                 more = true;
             }
-            if (!more) return false;
+            if (more) continue;
+            // code the page flow reached that no area covers yet
+            for (; next_followed < S.pages.size(); ++next_followed) {
+                const uint32_t address = S.START_ADDR + static_cast<uint32_t>(next_followed);
+                if (!S.pages[next_followed].reached || !in_image(address) || coverage.covers(address)) continue;
+                con_write("F");
+                followed_start = true;
+                ++next_followed;
+                S.current_address = address;
+                start_area(address);
+                return true;
+            }
+            return false;
         }
     };
 
@@ -360,6 +386,10 @@ void FIND_PROGRAM_AREAS() {
         }
     }
 
+    if (followed_start) legend += " F(ollowed code)";
+    con_writeln(legend);
+    platform::con_write(trace);
+
     // the list is sorted by start; a new area stands behind those of its start
     std::stable_sort(S.areas.begin(), S.areas.end(),
                      [](const AreaRecord &a, const AreaRecord &b) { return a.start < b.start; });
@@ -369,6 +399,7 @@ void FIND_PROGRAM_AREAS() {
 }
 
 void MERGE_AREAS() {
+    using platform::con_write;
     con_writeln("");
     con_write("Make Program areas contiguous: ");
     std::vector<AreaRecord> joined;

@@ -265,10 +265,20 @@ std::string FILE_REG(int f) {
     return S.LABEL.str();
 }
 
+bool IS_INSTRUCTION(int w) {
+    int number = 0;
+    return find_entry(w, number).form != Form::DATA;
+}
+
 std::string JUMP_TARGET(bool with_bit_8) {
     int w = CURRENT_WORD();
     uint32_t value = static_cast<uint32_t>(w & 0xFF);
     if (with_bit_8 && (w & 0x100)) value += 256;
+    // the page the page bits select where the code was followed to the word;
+    // elsewhere the word's own bits
+    const PageAt at = PAGE_AT(S.ADDR - 1);
+    if (at.reached && at.known) value += at.page * 512u;
+    if (at.reached && !at.known) S.page_not_known = true;
     USE_SYMBOL(value, 9, FLAG_TARGET, 0);
     return S.LABEL.str();
 }
@@ -279,6 +289,7 @@ void SET_SUFFIX(int type) {
 }
 
 void CLEAR_STATEMENT() {
+    S.page_not_known = false;
     S.MNEMONIC.clear();
     S.SIZE_SUFFIX.clear();
     S.CONDITION.clear();

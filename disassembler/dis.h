@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -127,6 +128,9 @@ void WRITE_BEYOND();
 void CREATE_SYMBOL_TABLES();
 void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table);
 void MAKE_LABEL(int table);
+// The label the run makes of a record of a table (leaves the digits in HEX),
+// without the names of the names file.
+std::string GENERATED_LABEL(int table, const SymbolRecord &rec);
 void HEX_OF(uint32_t value, int n);
 // "16'" and the value in hexadecimal without leading zeros (through HEX).
 std::string HEX_TEXT(uint32_t value);
@@ -145,6 +149,8 @@ std::string MNEMONIC_OF(int code);
 std::string FILE_REG(int f);
 std::string JUMP_TARGET(bool with_bit_8);
 void SET_SUFFIX(int type);
+// Is the word an instruction (and not a data word)?
+bool IS_INSTRUCTION(int w);
 int CURRENT_WORD();
 // The chosen part has the enhanced 12-bit core (MOVLB, RETURN, RETFIE).
 bool ENHANCED_CORE();
@@ -163,6 +169,20 @@ bool DECODE_MACRO(int entry);
 // ---- areas.cpp ---------------------------------------------------------------
 void FIND_PROGRAM_AREAS();
 void MERGE_AREAS();
+// Does the word write PCL (a computed jump)?
+bool WRITES_PCL(int w);
+// Where code goes behind each computed jump of the image, by the address of
+// the instruction that makes it (a write to PCL, or a MOVLW of an address
+// that is moved into PCL elsewhere).
+std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS();
+
+// ---- page_flow.cpp -----------------------------------------------------------
+// The pages of program memory (512 words each) of the chosen processor.
+uint32_t PAGE_COUNT();
+// Follows the code with its page bits (before pass 1): sets S.pages.
+void FOLLOW_PAGES();
+// What the page flow knows at an address.
+PageAt PAGE_AT(uint32_t address);
 
 // ---- passes.cpp --------------------------------------------------------------
 void WRITE_HEADER();

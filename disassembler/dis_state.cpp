@@ -67,6 +67,9 @@ void INIT_STATE() {
     S.current_address = 0;
     S.stack.clear();
 
+    S.pages.clear();
+    S.page_not_known = false;
+
     S.names = Names();
 
     S.PASS_2 = true;

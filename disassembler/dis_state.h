@@ -80,6 +80,15 @@ struct SavedPosition {
     size_t area;
 };
 
+// ---- page flow ---------------------------------------------------------------
+
+// What the page flow found at an address.
+struct PageAt {
+    bool reached = false;  // the code was followed to it
+    bool known = false;    // every path to it selects one page
+    uint8_t page = 0;      // that page
+};
+
 // ---- image reader ----------------------------------------------------------
 
 constexpr int STATEMENT_BYTES = 6;
@@ -158,6 +167,10 @@ struct DisState {
     size_t CUR_AREA = 0;
     uint32_t current_address = 0;
     std::vector<SavedPosition> stack;  // positions to come back to, the last one on top
+
+    // the page flow: by address from START_ADDR; empty when not followed
+    std::vector<PageAt> pages;
+    bool page_not_known = false;  // the statement jumps where the page is not known
 
     // the names file
     Names names;

@@ -126,7 +126,32 @@ void lay_over(uint32_t from, uint32_t to, bool program) {
     S.areas = out;
 }
 
+// The name the run itself gives an entry of a names file: a names file
+// written with /W: holds them, and read back they must change nothing.
+std::string generated_name(int table, uint32_t value, int width, uint8_t flags) {
+    SymbolRecord rec;
+    rec.addr = value;
+    rec.width = static_cast<uint8_t>(width);
+    rec.flags = flags;
+    return GENERATED_LABEL(table, rec);
+}
+
 }  // namespace
+
+std::string GENERATED_BIT_NAME(int reg, int bit) {
+    // the register as the statements show it, and the bit
+    std::string name;
+    auto named_reg = S.names.registers.find(static_cast<uint32_t>(reg));
+    if (named_reg != S.names.registers.end()) {
+        name = named_reg->second;
+    } else if (reg <= 6 || (reg == 7 && HAS_PORT_C())) {
+        name = reg == 0 ? "INDF" : REG_NAME(reg);
+    } else {
+        HEX_OF(static_cast<uint32_t>(reg), 1);
+        name = "V_" + S.HEX.str();
+    }
+    return name + "_" + std::to_string(bit);
+}
 
 void READ_NAMES_FILE(const std::string &file, bool given) {
     Names &n = S.names;
@@ -160,8 +185,10 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
         if (!kind) r.fail("unknown kind of line: " + keyword);
         switch (kind->kind) {
         case Kind::LABEL: {
-            uint32_t a = address("an address");
+            uint32_t a = r.number("an address");
             std::string name = new_name(r.name());
+            if (name == generated_name(0, a, 9, FLAG_TARGET)) break;  // the label the run gives it
+            n.address_lines.emplace(a, r.line);
             if (!n.labels.emplace(a, name).second) r.fail("the address " + HEX_TEXT(a) + " is named twice");
             break;
         }
@@ -169,6 +196,7 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
             uint32_t reg = r.number("a register");
             if (reg > 31) r.fail("no register: " + HEX_TEXT(reg));
             std::string name = new_name(r.name());
+            if (name == generated_name(0, reg, 8, FLAG_VARIABLE)) break;
             if (!n.registers.emplace(reg, name).second) r.fail("the register " + HEX_TEXT(reg) + " is named twice");
             break;
         }
@@ -190,6 +218,7 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
             if (!r.at_end()) from = to = r.number("an address");
             if (!r.at_end()) to = r.number("an address");
             if (to < from) r.fail("the range ends before it starts");
+            if (name == generated_name(3, value, 8, 0) && from == 0 && to == 0xFFFFFFFF) break;
             n.literals.push_back({value, from, to, name, false});
             break;
         }
@@ -221,6 +250,10 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
 void CHECK_NAMES() {
     Names &n = S.names;
     if (!n.file.empty()) NOTE(NOTE_NAMES_READ, n.file);
+    // a bit named as the run names it in a written names file (the processor
+    // now known) is no name of the user's
+    for (auto it = n.bits.begin(); it != n.bits.end();)
+        it = it->second.name == GENERATED_BIT_NAME(it->first.first, it->first.second) ? n.bits.erase(it) : std::next(it);
     uint64_t words = S.image_bytes.size() / 2;
     for (const auto &a : n.address_lines) {
         if (static_cast<uint32_t>(a.first - S.START_ADDR) >= words)
@@ -242,13 +275,16 @@ bool BIT_NAME(int f, int b, std::string &name) {
 
 bool LITERAL_NAME(int k, std::string &name) {
     if (S.ONE_PASS) return false;
+    // of the names whose range holds the instruction, the one of the narrowest range
+    NamedLiteral *best = nullptr;
     for (NamedLiteral &l : S.names.literals) {
         if (l.value != static_cast<uint32_t>(k) || S.INSTR_ADDR < l.from || S.INSTR_ADDR > l.to) continue;
-        if (S.PASS_2) l.used = true;
-        name = l.name;
-        return true;
+        if (!best || l.to - l.from < best->to - best->from) best = &l;
     }
-    return false;
+    if (!best) return false;
+    if (S.PASS_2) best->used = true;
+    name = best->name;
+    return true;
 }
 
 bool LABEL_NAME(uint32_t addr, std::string &name) {
@@ -334,23 +370,7 @@ void WRITE_NAMES_FILE() {
     }
     for (const auto &b : n.bits_seen) {
         auto named = n.bits.find(b);
-        std::string name;
-        if (named != n.bits.end()) {
-            name = named->second.name;
-        } else {
-            // the register as the statements show it, and the bit
-            std::string reg;
-            auto named_reg = n.registers.find(static_cast<uint32_t>(b.first));
-            if (named_reg != n.registers.end()) {
-                reg = named_reg->second;
-            } else if (b.first <= 6 || (b.first == 7 && HAS_PORT_C())) {
-                reg = b.first == 0 ? "INDF" : REG_NAME(b.first);
-            } else {
-                HEX_OF(static_cast<uint32_t>(b.first), 1);
-                reg = "V_" + S.HEX.str();
-            }
-            name = reg + "_" + std::to_string(b.second);
-        }
+        const std::string name = named != n.bits.end() ? named->second.name : GENERATED_BIT_NAME(b.first, b.second);
         f.writeln("BIT\t" + HEX_TEXT(static_cast<uint32_t>(b.first)) + "\t" + std::to_string(b.second) + "\t" + name);
     }
     for (const auto &group : S.tables[3]) {

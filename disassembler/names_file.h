@@ -65,6 +65,8 @@ void WRITE_NAMED_LABELS();
 // The areas the names file forces, laid over the areas found (its CODE
 // ranges are also where the detection starts).
 void APPLY_NAMED_RANGES();
+// The name a written names file gives a bit no name was read for.
+std::string GENERATED_BIT_NAME(int reg, int bit);
 // Writes the names file of what the run generated (switch /W:file).
 void WRITE_NAMES_FILE();
 

@@ -173,10 +173,13 @@ void BUILD_STATEMENT_LINE() {
             S.LINE += S.OPERAND_2;
         }
     }
+    // paths that select different pages meet here: the target keeps the word's bits
+    if (S.page_not_known) S.LINE += "\t; page not known: the label names page 0";
 }
 
 void RUN_PASSES() {
     S.cursor = LabelCursor();
+    FOLLOW_PAGES();
     do {
         S.LINE_COUNT = 0;
         S.countdown = 100;

@@ -155,8 +155,7 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
     MAKE_LABEL(table);
 }
 
-void MAKE_LABEL(int table) {
-    const SymbolRecord &rec = CUR_RECORD();
+std::string GENERATED_LABEL(int table, const SymbolRecord &rec) {
     int n = (rec.width + 7) / 8;
     if (n == 0) n = 1;
     const char *prefix = prefix_of(table);
@@ -169,8 +168,12 @@ void MAKE_LABEL(int table) {
     if (n == 2 && ((rec.addr >> 8) & 0xFF) == 0) n = 1;
     HEX_OF(rec.addr, n);
     if (S.ONE_PASS) prefix = "16'";
-    S.LABEL = prefix;
-    S.LABEL += S.HEX;
+    return prefix + S.HEX.str();
+}
+
+void MAKE_LABEL(int table) {
+    const SymbolRecord &rec = CUR_RECORD();
+    S.LABEL = GENERATED_LABEL(table, rec);
     // a name of the names file
     std::string name;
     if (table == 0 && (rec.flags & FLAG_VARIABLE) && REGISTER_NAME(static_cast<int>(rec.addr)))

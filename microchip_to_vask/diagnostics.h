@@ -36,6 +36,7 @@ enum Note {
     NOTE_UNKNOWN_WORD,   // no mnemonic, directive or macro of this file
     NOTE_INCLUDE_PATH,   // an include file from the assembler's own folders
     NOTE_REGISTER_NAME,  // a register spelt like a VASK register of another address
+    NOTE_OTHER_PROCESSOR,  // LIST P= of a processor this run does not translate for
 };
 // Shows a note for the line being translated: on the console
 // "Line L: note N: text", on standard error "FILE:LINE: note: text".

@@ -8,6 +8,7 @@
 #include "expressions.h"
 #include "mchip_lines.h"
 #include "operand_forms.h"
+#include "processor.h"
 #include "scanner.h"
 
 namespace c5x_vask {
@@ -27,22 +28,6 @@ static const ListRadix LIST_RADIXES[] = {
 };
 static_assert(std::size(LIST_RADIXES) == 3, "three radixes");
 
-// Processor numbers that the LIST option P= may name, tried in this order.
-struct ListProcessor {
-    const char *number;  // digits looked for in the option
-    bool with_71_or_84;  // counts with "/7" or "/8" (otherwise without both)
-};
-static const ListProcessor LIST_PROCESSORS[] = {
-    // number with "/7" or "/8"
-    {"71", true},
-    {"84", true},
-    {"54", false},
-    {"55", false},
-    {"56", false},
-    {"57", false},
-};
-static_assert(std::size(LIST_PROCESSORS) == 6, "six processors");
-
 void write_header_line(State &S, const std::string &text) { S.OUTPUT.writeln(text); }
 
 // A DATA list of expressions, each translated where it stands.
@@ -60,13 +45,14 @@ void list_option(State &S, String255 option) {
             write_header_line(S, std::string(1, TAB) + ".LAYOUT" + TAB + "LENGTH " + option.str());
             return;
         case 'P': {
-            const bool c71_or_84 = S.OPT_71 || S.OPT_84;
-            for (const ListProcessor &p : LIST_PROCESSORS) {
-                if (p.with_71_or_84 == c71_or_84 && option.find(p.number) != 0) {
-                    write_header_line(S, std::string(1, TAB) + ".PROCSET C" + p.number);
-                    return;
-                }
+            option.erase(1, 2);
+            const parts::Part *part = TAKEN_PART(S, option.view());
+            if (!part) {  // the line is a comment: say so
+                REPORT_NOTE(S, NOTE_OTHER_PROCESSOR);
+                return;
             }
+            S.PART = part;
+            write_header_line(S, std::string(1, TAB) + ".PROCSET " + PROCSET_OPERAND(*part));
             return;
         }
         case 'R':

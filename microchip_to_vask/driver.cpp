@@ -9,6 +9,7 @@
 #include "diagnostics.h"
 #include "operand_forms.h"
 #include "preprocessor.h"
+#include "processor.h"
 #include "scanner.h"
 #include "values.h"
 
@@ -223,7 +224,9 @@ void WRITE_HEADER(State &S) {
     const std::string tab(1, TAB);
     const bool c71_or_84 = S.OPT_71 || S.OPT_84;
     S.OUTPUT.writeln(tab + ".PROC" + tab + (c71_or_84 ? "PIC16C84" : "PIC16C5X"));
-    std::string options = S.OPT_71 ? "OPTTRIS,C71" : S.OPT_84 ? "OPTTRIS,C84" : "C57";
+    // the processor the source names, else that of the options
+    const std::string processor = S.PART ? PROCSET_OPERAND(*S.PART) : S.OPT_71 ? "C71" : S.OPT_84 ? "C84" : "C57";
+    std::string options = (c71_or_84 ? "OPTTRIS," : "") + processor;
     options += S.OPT_PSEUDO ? ",MACINSTR" : ",NOMACINSTR";
     options += S.OPT_NODATASIZE ? ",NODATASIZE" : ",DATASIZE";
     S.OUTPUT.writeln(tab + ".PROCSET " + options);
@@ -306,6 +309,7 @@ void TRANSLATE_STATEMENT(State &S) {
 }
 
 void TRANSLATE_LINE(State &S) {
+    FIND_SOURCE_PART(S);
     WRITE_HEADER(S);
     SET_DATA_SIZES(S);
     while (!S.INPUT.eof()) {

@@ -6,6 +6,7 @@
 #include "expressions.h"
 #include "diagnostics.h"
 #include "operand_forms.h"
+#include "processor.h"
 #include "registers.h"
 #include "scanner.h"
 
@@ -24,28 +25,38 @@ std::string fetch_expr(State &S) {
 struct VaskRegister {
     const char *name;
     long address;  // -1: never the register the source means (F is the register 3 in VASK)
+    bool old;      // a register of the PIC16C5X, 16C71 and 16C84 only: a part named
+                   // by its name (12F508 ...) has its own registers there
 };
 static const VaskRegister VASK_REGISTERS[] = {
-    // name    address
-    {"F", -1},       {"STATUS", 3},   {"RTCC", 1},    {"PCL", 2},     {"FSR", 4},
-    {"PORTA", 5},    {"PORTB", 6},    {"PORTC", 7},   {"EEDATA", 8},  {"EEADR", 9},
-    {"PCLATH", 0xA}, {"INTCON", 0xB}, {"ADCON0", 8},  {"ADRES", 9},
+    // name    address old
+    {"F", -1, false},      {"STATUS", 3, false},  {"RTCC", 1, false},    {"PCL", 2, false},
+    {"FSR", 4, false},     {"PORTA", 5, true},    {"PORTB", 6, true},    {"PORTC", 7, true},
+    {"EEDATA", 8, true},   {"EEADR", 9, true},    {"PCLATH", 0xA, true}, {"INTCON", 0xB, true},
+    {"ADCON0", 8, true},   {"ADRES", 9, true},
     // in VASK these make MOVE W,x the TRIS and OPTION instructions
-    {"TRISA", -1},   {"TRISB", -1},   {"TRISC", -1},  {"OPTION", -1},
+    {"TRISA", -1, false},  {"TRISB", -1, false},  {"TRISC", -1, false},  {"OPTION", -1, false},
 };
 static_assert(std::size(VASK_REGISTERS) == 18, "18 register names of VASK");
+
+// Whether a source that gives name the value it has would name another
+// register in VASK.
+bool other_value(const State &S, const std::string &name, long address) {
+    if (address < 0) return true;
+    auto known = S.VALUES.find(name);
+    return known != S.VALUES.end() && known->second != address;
+}
 
 // Whether the register operand, spelt like a VASK register name, would name
 // another register in VASK: F always, the others when the source gives them
 // another value.
 bool other_register(const State &S, const String255 &operand) {
-    for (const VaskRegister &r : VASK_REGISTERS) {
-        if (operand != r.name) continue;
-        if (r.address < 0) return true;
-        auto known = S.VALUES.find(r.name);
-        return known != S.VALUES.end() && known->second != r.address;
-    }
-    return false;
+    const bool part = PART_REGISTERS(S);
+    for (const VaskRegister &r : VASK_REGISTERS)
+        if (operand == r.name && !(part && r.old)) return other_value(S, r.name, r.address);
+    if (!part) return false;
+    const long address = PART_REGISTER_ADDRESS(S, operand.view());
+    return address >= 0 && other_value(S, operand.str(), address);
 }
 
 std::string fetch_reg(State &S) {
@@ -91,8 +102,13 @@ static const TrisPort TRIS_PORTS[] = {
 static_assert(std::size(TRIS_PORTS) == 3, "three direction registers");
 
 const TrisPort *find_tris_port(const State &S, const std::string &v) {
-    for (const TrisPort &row : TRIS_PORTS)
-        if (v == row.port && (!row.c5x_only || (!S.OPT_71 && !S.OPT_84))) return &row;
+    for (const TrisPort &row : TRIS_PORTS) {
+        if (v != row.port || (row.c5x_only && (S.OPT_71 || S.OPT_84))) continue;
+        // a part named by its name: TRISB only where port B is (TRIS 6 sets GPIO on a 12F508)
+        if (PART_REGISTERS(S) && PART_REGISTER_NAME(S, row.port[0] - '0') != std::string("PORT") + row.name[4])
+            return nullptr;
+        return &row;
+    }
     return nullptr;
 }
 

@@ -9,29 +9,13 @@
 #include "mchip_lines.h"
 #include "diagnostics.h"
 #include "operand_forms.h"
+#include "processor.h"
 #include "scanner.h"
 #include "values.h"
 
 namespace c5x_vask {
 
 namespace {
-
-// Processors that PROCESSOR may name (after "PIC" or "P" in front).
-struct Processor {
-    const char *name;
-    bool with_71_or_84;  // counts with "/7" or "/8" (otherwise without both)
-    const char *vask;    // the .PROCSET operand
-};
-static const Processor PROCESSORS[] = {
-    // name     with /7 /8  VASK
-    {"16C54", false, "C54"},
-    {"16C55", false, "C55"},
-    {"16C56", false, "C56"},
-    {"16C57", false, "C57"},
-    {"16C71", true, "C71"},
-    {"16C84", true, "C84"},
-};
-static_assert(std::size(PROCESSORS) == 6, "six processors");
 
 struct RadixName {
     const char *name;
@@ -74,23 +58,24 @@ void CONFIG_OPERAND(State &S, std::string_view) {
     EXPR_OPERAND(S, {});
 }
 
+// CONFIG WDTE=OFF names a setting of the part's configuration word; VASK says
+// the word only as a number, so the line goes out as it stands, the names of
+// the part in their letters.
+void CONFIG_SETTING(State &S, std::string_view) {
+    S.MCHIP_NOTE = NOTE_KEPT;
+    S.MCHIP_LETTERS = LETTERS_OWN_NAMES;
+}
+
 void PROCESSOR_NAME(State &S, std::string_view) {
     const int start = S.SYM_START;
     GETOPERAND(S);
-    std::string name = S.OPERAND.str();
-    if (name.compare(0, 3, "PIC") == 0)
-        name.erase(0, 3);
-    else if (name.compare(0, 1, "P") == 0)
-        name.erase(0, 1);
-    const bool c71_or_84 = S.OPT_71 || S.OPT_84;
-    for (const Processor &p : PROCESSORS) {
-        if (name == p.name && p.with_71_or_84 == c71_or_84) {
-            const std::string procset = std::string(".PROCSET ") + p.vask;
-            PUT_BACK(S, start, procset);
-            return;
-        }
+    const parts::Part *part = TAKEN_PART(S, S.OPERAND.view());  // "PIC" or "P" in front is taken too
+    if (!part) {
+        S.MCHIP_NOTE = NOTE_KEPT;  // a processor this run does not translate for
+        return;
     }
-    S.MCHIP_NOTE = NOTE_KEPT;  // a processor VASK does not name
+    S.PART = part;
+    PUT_BACK(S, start, ".PROCSET " + PROCSET_OPERAND(*part));
 }
 
 void RADIX_NAME(State &S, std::string_view) {

@@ -18,6 +18,8 @@ namespace {
 enum class Condition {
     ALWAYS,
     C71_OR_84,  // "/7" or "/8"
+    INTERRUPT,  // "/7", "/8" or a part of the enhanced 12-bit core (16F527 ...)
+    ENHANCED,   // a part of the enhanced 12-bit core
     PSEUDO,     // special mnemonics wanted (no "/P")
 };
 
@@ -70,7 +72,7 @@ static const Mnemonic MACHINE_INSTRUCTIONS[] = {
     {"MOVWF", C::ALWAYS, "MOVE", Z::DATA, "", PREFIX_REG_OPERAND, "W"},
     {"NOP", C::ALWAYS, "NOP", Z::NONE, "", nullptr, ""},
     {"OPTION", C::ALWAYS, "MOVE", Z::OPTION, "\tW,OPTION", nullptr, ""},
-    {"RETFIE", C::C71_OR_84, "RETI", Z::NONE, "", nullptr, ""},
+    {"RETFIE", C::INTERRUPT, "RETI", Z::NONE, "", nullptr, ""},
     {"RETURN", C::ALWAYS, "RET", Z::NONE, "", nullptr, ""},  // RETLW 0 on the 12-bit parts
     {"RETLW", C::ALWAYS, "RETMOVE", Z::DATA, "", LITERAL_OPERAND, "W"},
     {"RLF", C::ALWAYS, "RLC", Z::DATA, "", REG_DEST_OPERANDS, ""},
@@ -84,6 +86,13 @@ static const Mnemonic MACHINE_INSTRUCTIONS[] = {
     {"XORWF", C::ALWAYS, "XOR", Z::DATA, "", ARITH_OPERANDS, ""},
 };
 static_assert(std::size(MACHINE_INSTRUCTIONS) == 37, "37 machine instructions");
+
+// The instructions the enhanced 12-bit core adds (RETURN and RETFIE are above).
+static const Mnemonic ENHANCED_INSTRUCTIONS[] = {
+    // Microchip condition  word size      tail operand form arg
+    {"MOVLB", C::ENHANCED, "", Z::NONE, "", KEEP_MCHIP, ""},  // no VASK word selects a bank
+};
+static_assert(std::size(ENHANCED_INSTRUCTIONS) == 1, "one instruction of the enhanced core without a VASK word");
 
 static const Mnemonic SPECIAL_MNEMONICS[] = {
     // Microchip condition  word        size      tail   operand form         arg
@@ -153,6 +162,7 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"__CONFIG", C::ALWAYS, ".CONFIG", Z::NONE, "", CONFIG_OPERAND, ""},
     {"__FUSES", C::ALWAYS, ".CONFIG", Z::NONE, "", CONFIG_OPERAND, ""},
     {"__IDLOCS", C::ALWAYS, ".IDLOCS", Z::NONE, "", CONFIG_OPERAND, ""},
+    {"CONFIG", C::ALWAYS, "", Z::NONE, "", CONFIG_SETTING, ""},
     {"CBLOCK", C::ALWAYS, "", Z::NONE, "", CBLOCK_START, ""},
     {"ENDC", C::ALWAYS, "", Z::NONE, "", CBLOCK_END, ""},
     {"CONSTANT", C::ALWAYS, "", Z::NONE, "", ASSIGN_NAME, "="},
@@ -196,15 +206,20 @@ struct Table {
 // Searched in this order.
 static const Table TABLES[] = {
     {MACHINE_INSTRUCTIONS, std::size(MACHINE_INSTRUCTIONS)},
+    {ENHANCED_INSTRUCTIONS, std::size(ENHANCED_INSTRUCTIONS)},
     {SPECIAL_MNEMONICS, std::size(SPECIAL_MNEMONICS)},
     {DIRECTIVES, std::size(DIRECTIVES)},
     {LATER_DIRECTIVES, std::size(LATER_DIRECTIVES)},
 };
 
+bool enhanced(const State &S) { return S.PART && S.PART->core == parts::Core::ENHANCED; }
+
 bool condition_holds(const State &S, Condition c) {
     switch (c) {
         case Condition::ALWAYS: return true;
         case Condition::C71_OR_84: return S.OPT_71 || S.OPT_84;
+        case Condition::INTERRUPT: return S.OPT_71 || S.OPT_84 || enhanced(S);
+        case Condition::ENHANCED: return enhanced(S);
         case Condition::PSEUDO: return S.OPT_PSEUDO;
     }
     return false;

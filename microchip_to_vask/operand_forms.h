@@ -30,6 +30,7 @@ void QUOTED_TEXT(State &S, std::string_view x);      // UNQUOTE
 void SYMBOLS_UPCASED(State &S, std::string_view x);  // the rest, its symbols in upper case
 void INCLUDE_FILE(State &S, std::string_view x);
 void CONFIG_OPERAND(State &S, std::string_view x);
+void CONFIG_SETTING(State &S, std::string_view x);  // CONFIG NAME=VALUE: a setting by its name
 void PROCESSOR_NAME(State &S, std::string_view x);
 void RADIX_NAME(State &S, std::string_view x);
 void ASSIGN_NAME(State &S, std::string_view x);  // CONSTANT, VARIABLE: x is "=" or "=="

@@ -8,6 +8,7 @@
 #include "diagnostics.h"
 #include "operand_forms.h"
 #include "preprocessor.h"
+#include "processor.h"
 #include "scanner.h"
 #include "values.h"
 
@@ -142,7 +143,24 @@ void UNDEFINE_NAME(State &S, std::string_view) {
     COMMENT_OUT(S, start);
 }
 
+// The header of one part that names the processor of the source (no LIST P=
+// or PROCESSOR does): the .PROCSET of that part goes in front of its include.
+void part_of_include(State &S) {
+    if (!S.PART_BY_HEADER || S.PART_PROCSET_WRITTEN) return;
+    const std::string_view text = LINE_TEXT(S).substr(static_cast<size_t>(S.CUR - 1));
+    const char open = text.empty() ? ' ' : text.front();
+    const bool marked = open == '<' || open == '"' || open == '\'';
+    const size_t first = marked ? 1 : 0;
+    size_t end = first;
+    while (end < text.size() && (marked ? text[end] != (open == '<' ? '>' : open) : !is_blank(text[end]) && text[end] != ';'))
+        ++end;
+    if (parts::part_of_header(text.substr(first, end - first)) != S.PART) return;
+    S.OUTPUT.writeln(std::string(1, TAB) + ".PROCSET " + PROCSET_OPERAND(*S.PART));
+    S.PART_PROCSET_WRITTEN = true;
+}
+
 void INCLUDE_FILE(State &S, std::string_view) {
+    part_of_include(S);
     if (CUR_CHAR(S) == '<') {  // from the assembler's own folders
         S.MCHIP_NOTE = NOTE_INCLUDE_PATH;
         S.MCHIP_LETTERS = LETTERS_WORD_ONLY;

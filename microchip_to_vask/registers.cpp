@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "expressions.h"
+#include "processor.h"
 #include "values.h"
 #include "word_index.h"
 
@@ -11,8 +12,11 @@ namespace c5x_vask {
 namespace {
 
 // Which processor options a register row needs.
+// The rows of 5 and above name the registers VASK always knew; for a part
+// named by its name (12F508 ...) the part's own registers stand there.
 enum class Processor {
     ANY,      // always
+    OLD,      // the PIC16C5X, PIC16C71 and PIC16C84
     C71,      // "/7"
     C84_ONLY, // "/8" without "/7"
     C5X,      // neither "/7" nor "/8"
@@ -33,8 +37,8 @@ static const RegisterName REGISTER_NAMES[] = {
     {"2", Processor::ANY, "PCL"},
     {"3", Processor::ANY, "F"},
     {"4", Processor::ANY, "FSR"},
-    {"5", Processor::ANY, "PORTA"},
-    {"6", Processor::ANY, "PORTB"},
+    {"5", Processor::OLD, "PORTA"},
+    {"6", Processor::OLD, "PORTB"},
     {"8", Processor::C71, "ADCON0"},
     {"9", Processor::C71, "ADRES"},
     {"8", Processor::C84_ONLY, "EEDATA"},
@@ -58,13 +62,25 @@ static const Destination DESTINATIONS[] = {
 static_assert(std::size(DESTINATIONS) == 5, "five destinations");
 
 bool processor_holds(const State &S, Processor p) {
+    const bool old = !PART_REGISTERS(S);
     switch (p) {
         case Processor::ANY: return true;
-        case Processor::C71: return S.OPT_71;
-        case Processor::C84_ONLY: return S.OPT_84 && !S.OPT_71;
-        case Processor::C5X: return !S.OPT_71 && !S.OPT_84;
+        case Processor::OLD: return old;
+        case Processor::C71: return old && S.OPT_71;
+        case Processor::C84_ONLY: return old && S.OPT_84 && !S.OPT_71;
+        case Processor::C5X: return old && !S.OPT_71 && !S.OPT_84;
     }
     return false;
+}
+
+// The register of the part at a one-digit address (the other numbers stay
+// numbers, as they do on every processor).
+bool part_register(const State &S, String255 &operand) {
+    if (!PART_REGISTERS(S) || operand.length() != 1 || operand.at(1) < '0' || operand.at(1) > '9') return false;
+    const std::string name = PART_REGISTER_NAME(S, operand.at(1) - '0');
+    if (name.empty()) return false;
+    operand = name;
+    return true;
 }
 
 }  // namespace
@@ -77,6 +93,7 @@ void TRANSLATE_REG(State &S, String255 &operand) {
             return;
         }
     }
+    if (part_register(S, operand)) return;
     REPLACE_EXPR(S, operand);
 }
 

@@ -37,6 +37,9 @@ void INIT_STATE(State &S) {
     S.ERR_LINE.clear();
     S.ERR_NUMBER = 0;
 
+    S.PART = nullptr;
+    S.PART_BY_HEADER = false;
+    S.PART_PROCSET_WRITTEN = false;
     S.RADIX = 16;
     S.VALUES.clear();
     S.TEXTS.clear();

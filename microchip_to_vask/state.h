@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "io.h"
+#include "parts.h"
 #include "short_string.h"
 
 namespace c5x_vask {
@@ -64,6 +65,9 @@ struct State {
     int ERR_NUMBER;
 
     // what the source has said so far
+    const parts::Part *PART;     // the processor the source names, as far as this run takes it
+    bool PART_BY_HEADER;         // ... named by the include of its header alone
+    bool PART_PROCSET_WRITTEN;   // the .PROCSET in front of that include is written
     int RADIX;  // of numbers without a radix: 16 until RADIX or LIST R= changes it
     std::map<std::string, long> VALUES;        // symbols whose value is known
     std::map<std::string, std::string> TEXTS;  // #define NAME text, put in where NAME is used

@@ -12,6 +12,7 @@ namespace parts {
 enum class Core {
     BASELINE,  // the 12-bit core of the PIC16C5X: 33 instructions
     ENHANCED,  // the enhanced 12-bit core (16F527, 16F570, 12F529T39A/T48A): MOVLB, RETFIE, RETURN
+               // (gpasm 1.4 takes only MOVLB on the 12F529T39A/T48A)
     MIDRANGE,  // the 14-bit core (16C71, 16C84, 16F84 ...): translators only
 };
 

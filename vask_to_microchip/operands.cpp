@@ -1,6 +1,7 @@
 // Operand translation: register names become register numbers, the field
 // width prefixes that fit the operand's field are removed, and the rest is
 // rewritten as an expression.
+#include <cstdio>
 #include <iterator>
 #include <string_view>
 
@@ -40,6 +41,31 @@ const RegisterName REGISTER_NAMES[] = {
 };
 static_assert(sizeof(REGISTER_NAMES) / sizeof(REGISTER_NAMES[0]) == 19, "19 register names");
 
+// The registers every part has at the same address under VASK's names; the
+// other names of REGISTER_NAMES are those of the PIC16C5X, 16C71 and 16C84.
+const char *const CORE_REGISTERS[] = {"W", "{FSR}", "RTCC", "PCL", "F", "STATUS", "FSR"};
+static_assert(std::size(CORE_REGISTERS) == 7, "seven registers of every part");
+
+bool core_register(std::string_view name) {
+    for (const char *core : CORE_REGISTERS)
+        if (name == core) return true;
+    return false;
+}
+
+// A register name of the part named by .PROCSET becomes its address there
+// (a port also with the $ in front); false for a name that is no register
+// of the part, which stays a name.
+bool part_register(String255 &op) {
+    std::string_view name = op.view();
+    if (name.size() > 1 && name[0] == '$') name.remove_prefix(1);
+    const parts::Register *reg = parts::find_register(*ST.PART, name);
+    if (reg == nullptr) return false;
+    char text[16];
+    std::snprintf(text, sizeof text, reg->address < 8 ? "%u" : "0x%X", reg->address);
+    op = text;
+    return true;
+}
+
 // Removes prefix when the operand begins with it.
 void drop_prefix(String255 &op, std::string_view prefix) {
     if (op.view().substr(0, prefix.size()) == prefix) op.erase(1, static_cast<int>(prefix.size()));
@@ -61,10 +87,11 @@ void REPLACE_REG(String255 &op) {
     if (op.empty()) return;
     static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].vask; });
     const int row = index.find(op.view());
-    if (row != platform::WordIndex::NONE) {
+    if (row != platform::WordIndex::NONE && (ST.PART == nullptr || core_register(op.view()))) {
         op = REGISTER_NAMES[row].microchip;
         return;
     }
+    if (ST.PART != nullptr && part_register(op)) return;
     drop_prefix(op, "5^");
     drop_prefix(op, "7^");
     REPLACE_EXPR(op);

@@ -289,18 +289,34 @@ const Processor PROCESSORS[] = {
 };
 static_assert(sizeof(PROCESSORS) / sizeof(PROCESSORS[0]) == 6, "six processors");
 
+// The Microchip name of a .PROCSET operand: the processors VASK always knew
+// by their own operands, any other part by its name ("12F508", "PIC12F508");
+// nullptr for an operand that names none (MACINSTR, DATASIZE ...).
+const char *processor_name(const String255 &operand) {
+    for (const Processor &proc : PROCESSORS) {
+        if (operand == proc.vask) {
+            ST.PART = nullptr;
+            return proc.microchip;
+        }
+    }
+    const parts::Part *part = parts::find_part(operand.view());
+    if (part != nullptr) ST.PART = part;
+    return part != nullptr ? part->name : nullptr;
+}
+
 void pseudo_procset() {
     ST.SAVED_OPERAND.clear();
     bool first = true;
     do {
         GETOPERAND(first);
         first = false;
-        for (const Processor &proc : PROCESSORS) {
-            if (ST.OPERAND == proc.vask) {
-                OUT("\tLIST\tP=");
-                OUT(proc.microchip);
-                OUT_LN();
-            }
+        // the assemblers take a processor once: the same one again writes nothing
+        const char *microchip = processor_name(ST.OPERAND);
+        if (microchip != nullptr && ST.PROCESSOR != microchip) {
+            OUT("\tLIST\tP=");
+            OUT(microchip);
+            OUT_LN();
+            ST.PROCESSOR = microchip;
         }
         if (!ST.SAVED_OPERAND.empty()) ST.SAVED_OPERAND.append(',');
         ST.SAVED_OPERAND.append(ST.OPERAND);

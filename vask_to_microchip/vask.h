@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "io.h"
+#include "parts.h"
 #include "short_string.h"
 
 namespace vask {
@@ -72,6 +73,11 @@ struct VaskState {
     int LIST_DEPTH = 0;
     String255 START_LABEL;
     bool END_WRITTEN = false;
+    // The processor the output has named (LIST P=), empty before the first.
+    std::string PROCESSOR;
+    // The part a .PROCSET named by its name (12F508 ...): its registers are
+    // the register names; nullptr for the processors VASK always knew.
+    const parts::Part *PART = nullptr;
     // Only labels, assignments, reservations and comments since a .LOC to
     // a register address: a .BLK here reserves registers, not program words.
     bool RESERVING = false;

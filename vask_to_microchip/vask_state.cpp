@@ -41,6 +41,8 @@ void INIT_STATE() {
     ST.LIST_DEPTH = 0;
     ST.START_LABEL.clear();
     ST.END_WRITTEN = false;
+    ST.PROCESSOR.clear();
+    ST.PART = nullptr;
     ST.RESERVING = false;
     ST.LABEL_BEFORE = false;
 

@@ -99,20 +99,35 @@ TEST_F(NamesFile, WrittenNamesReadBackGiveTheSameOutput) {
     std::ifstream in("GEN.NAM");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<std::string> again = run(text);
-    // the same program; the bit now has a name of its own, and named bits
-    // and literals are no generated symbols
-    ASSERT_EQ(again.size(), first.size());
-    for (size_t i = 0; i < first.size(); ++i) {
-        if (first[i].rfind("Lines/Symbols: 9/", 0) == 0) {
-            EXPECT_EQ(again[i].substr(0, 17), "Lines/Symbols: 9/");
-        } else if (first[i] == "\tSET.8\t\tPORTB:#B_03") {
-            EXPECT_EQ(again[i], "\tSET.8\t\tPORTB:#PORTB_3");
-        } else if (first[i] == "B_03\t=\t16'03") {
-            EXPECT_EQ(again[i], "PORTB_3\t=\t16'03");
-        } else {
-            EXPECT_EQ(again[i], first[i]) << i;
-        }
+    // the names the run gave come back as the same names: the same output, line for line
+    EXPECT_EQ(again, first);
+}
+
+TEST_F(NamesFile, ANameOfTheUsersWinsOverAGeneratedOne) {
+    struct Case {
+        const char *names;
+        std::vector<const char *> present;  // lines the output must have
+    } cases[] = {
+        // a ranged literal wins in its range over one for every address, in either order
+        {"LITERAL 16'41 ANY\nLITERAL 16'41 FIVE 5 5\n", {"\tRETMOVE.8\t#FIVE,W", "\tMOVE.8\t\t#ANY,W"}},
+        {"LITERAL 16'41 FIVE 5 5\nLITERAL 16'41 ANY\n", {"\tRETMOVE.8\t#FIVE,W", "\tMOVE.8\t\t#ANY,W"}},
+        {"LITERAL 16'41 WIDE 0 8\nLITERAL 16'41 SIX 6 6\n", {"\tRETMOVE.8\t#WIDE,W", "\tMOVE.8\t\t#SIX,W"}},
+        // a written generated name changes nothing; the user's name beside it holds
+        {"LITERAL 16'41 I_41\nLITERAL 16'41 SIX 6 6\n",
+         {"\tRETMOVE.8\t#I_41,W", "\tMOVE.8\t\t#SIX,W", "I_41\t=\t16'41", "SIX\t=\t16'41"}},
+        {"LABEL 16'5 A_05\nREG 16'A V_0A\nBIT 6 3 PORTB_3\n",
+         {"A_05:", "\tCALL\t\tA_05", "V_0A:", "\tSET.8\t\tPORTB:#B_03", "B_03\t=\t16'03"}},
+        // a register named by the user: its generated bit name goes with it
+        {"REG 6 LEDS\nBIT 6 3 LEDS_3\n", {"\tSET.8\t\tLEDS:#B_03"}},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> lines = run(c.names);
+        for (const char *line : c.present) EXPECT_TRUE(has(lines, line)) << c.names << "needs: " << line;
     }
+    // a label outside the image with the generated name is no fault
+    std::remove("P.ASM");
+    std::vector<std::string> lines = run("LABEL 16'40 A_40\n");
+    EXPECT_TRUE(has(lines, "A_05:"));
 }
 
 TEST_F(NamesFile, AFaultyLineEndsTheRunWithFileAndLine) {

@@ -250,7 +250,9 @@ TEST_F(Statements, LaterNotation) {
         {"", "\t__config myconf & _IntRC_OSC", mchip + "__CONFIG MYCONF & _IntRC_OSC", 0, 0, NOTE_KEPT},
         {"", "\tprocessor\t16c54", "\t.PROCSET C54"},
         {"", "\tPROCESSOR PIC16C57 ; c", "\t.PROCSET C57 ; c"},
-        {"", "\tprocessor\t16f57", mchip + "PROCESSOR\t16f57", 0, 0, NOTE_KEPT},
+        {"", "\tprocessor\t16f57", "\t.PROCSET 16F57"},  // a part by its name
+        {"", "\tprocessor\t16c71", mchip + "PROCESSOR\t16c71", 0, 0, NOTE_KEPT},  // 14-bit without /7 or /8
+        {"", "\tprocessor\t16c58", mchip + "PROCESSOR\t16c58", 0, 0, NOTE_KEPT},  // gpasm knows 16C58A and B
         {"8", "\tprocessor p16c84", "\t.PROCSET C84"},
         // include files
         {"", "#include \"My.inc\"", ".INS My.inc"},
@@ -309,6 +311,61 @@ TEST_F(Statements, LaterNotation) {
 
 // A label on an ORG line names the address behind the ORG: it follows it on
 // a line of its own.
+// A part named by its name: its registers are the VASK registers, by their
+// numbers and their names; the PIC16C71 and 16C84 names are no registers of it.
+TEST_F(Statements, RegistersOfThePart) {
+    struct PartCase {
+        const char *part;
+        const char *options;
+        const char *in;
+        std::string out;
+        int note;
+    };
+    const std::string mchip = "\t.MCHIP\t";
+    const PartCase cases[] = {
+        {"16F526", "", "\tmovwf\t9", "\tMOVE.8\tW,ADCON0", 0},
+        {"16F526", "", "\tmovwf\t8", "\tMOVE.8\tW,CM1CON0", 0},
+        {"16F526", "", "\tmovwf\t5", "\tMOVE.8\tW,OSCCAL", 0},
+        {"16F526", "", "\tmovwf\tADCON0", "\tMOVE.8\tW,ADCON0", 0},
+        {"12F508", "", "\tmovwf\t6", "\tMOVE.8\tW,GPIO", 0},
+        {"12F508", "", "\tmovwf\t7", "\tMOVE.8\tW,7", 0},  // no register there: a number
+        {"12F508", "", "\ttris\t6", "\tMOVE.8\tW,TRIS^6", 0},  // the direction of GPIO
+        {"16F527", "", "\ttris\t6", "\tMOVE.8\tW,TRIS^6", 0},  // port A is at 6 there
+        {"16F527", "", "\ttris\t7", "\tMOVE.8\tW,TRIS^7", 0},
+        {"16F57", "", "\ttris\t7", "\tMOVE.8\tW,TRISC", 0},
+        {"16F54", "", "\ttris\t5", "\tMOVE.4\tW,TRISA", 0},
+        {"16F54", "", "\tmovwf\t7", "\tMOVE.8\tW,7", 0},   // no port C on the 16F54
+        {"16F57", "", "\tmovwf\t7", "\tMOVE.8\tW,PORTC", 0},
+        {"16F59", "", "\tmovwf\t9", "\tMOVE.8\tW,PORTE", 0},
+        {"16F84A", "8", "\tmovwf\t8", "\tMOVE.8\tW,EEDATA", 0},
+        {"16C711", "7", "\tmovwf\t9", "\tMOVE.8\tW,ADRES", 0},
+        // the old processors keep the registers VASK always knew
+        {"16C54", "", "\tmovwf\t7", "\tMOVE.8\tW,PORTC", 0},
+        // a register name of the part, defined by the source at another address
+        {"12F508", "", "GPIO equ 7", "GPIO = 7", 0},
+        {"12F508", "", "\tmovwf\tGPIO", mchip + "MOVWF\tGPIO", NOTE_REGISTER_NAME},
+        // the PIC16C84 names are no registers of a 12F508: any value goes
+        {"12F508", "", "EEDATA equ 0x10", "EEDATA = 16'10", 0},
+        {"12F508", "", "\tmovwf\tEEDATA", "\tMOVE.8\tW,EEDATA", 0},
+        // the enhanced core: RETFIE and MOVLB
+        {"16F527", "", "\tretfie", "\tRETI", 0},
+        {"16F527", "", "\tmovlb\t2", mchip + "MOVLB\t2", NOTE_KEPT},
+        {"16F527", "", "\treturn", "\tRET", 0},
+        {"12F508", "", "\tretfie", "\tRETFIE", NOTE_UNKNOWN_WORD},
+        {"12F508", "", "\tmovlb\t2", "\tMOVLB\t2", NOTE_UNKNOWN_WORD},
+    };
+    const char *part = "";
+    for (const PartCase &c : cases) {
+        if (std::string(part) != c.part) {  // the cases of one part run one after the other
+            INIT_STATE(S);
+            part = c.part;
+        }
+        S.PART = parts::find_part(c.part);
+        ASSERT_NE(S.PART, nullptr) << c.part;
+        check({c.options, c.in, c.out, 0, 0, c.note});
+    }
+}
+
 TEST_F(Statements, LabelOnOrgFollowsIt) {
     options("");
     const Case cases[] = {

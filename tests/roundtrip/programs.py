@@ -77,11 +77,11 @@ def vask_c5x(tools, folder, src_name, out_name, options=("/G",)):
 
 
 def dis_c5x(tools, folder, stem, suffixes, macros, areas, listing=False, start=0, processor=57,
-            extension=""):
+            extension="", more=()):
     """Disassembles stem.BIN (stem.HEX with extension ".HEX"); the six
     questions are answered with "/C:" (processor: 54 to 57, or a part name
     such as "12F508"; areas None: one pass, as a debugger, which asks no
-    sixth question)."""
+    sixth question); more: further switches (/W:file, /N:file)."""
     answers = "/C:%s,%s,%s,%X,%s" % (processor, "N" if suffixes else "Y", "N" if macros else "Y", start,
                                      "Y" if areas is None else "N," + ("Y" if areas else "N"))
     if extension:
@@ -89,7 +89,7 @@ def dis_c5x(tools, folder, stem, suffixes, macros, areas, listing=False, start=0
     else:
         names = [stem + ("/L" if listing else "")]
     out = stem + (".LST" if listing else ".ASM")
-    return run(tools.dis_c5x, names + [answers], folder, out)
+    return run(tools.dis_c5x, names + [answers] + list(more), folder, out)
 
 
 def error_lines(console):

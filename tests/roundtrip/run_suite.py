@@ -234,6 +234,14 @@ def run_random_images(tools, args, tally):
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
             print("      words: " + " ".join("%03X" % w for w in words[:400]))
             print("      names:\n" + names)
+        # the names written with /W: and read back with /N: give the same disassembly (also beside
+        # the random names file)
+        for given in (None, names):
+            r = trips.names_cycle(tools, words, *combo, keep=args.keep, start=start, processor=processor,
+                                  name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)),
+                                  names=given)
+            if not tally.record(r):
+                print("      words: " + " ".join("%03X" % w for w in words[:400]))
 
 
 # Processors by their answer to DIS_C5X: gpasm's name, words of program memory.
@@ -324,6 +332,13 @@ def run_images(tools, args, tally):
             r = trips.image_trip(tools, words, *combo, keep=args.keep, processor=args.processor,
                                  name=os.path.basename(path))
             tally.record(r, allowed_kinds=IMAGE_KINDS)
+        # the names written with /W: and read back with /N: give the same disassembly (with the
+        # names file beside the image read in the first run)
+        beside = os.path.splitext(path)[0] + ".NAM"
+        names = open(beside, newline="").read() if os.path.exists(beside) else None
+        for combo in trips.COMBINATIONS:
+            tally.record(trips.names_cycle(tools, words, *combo, keep=args.keep, processor=args.processor,
+                                           name=os.path.basename(path), names=names))
 
 
 def run_survey(tools, args, tally):

@@ -289,6 +289,41 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
     return result
 
 
+def names_cycle(tools, words, suffixes, macros, areas, keep=None, name="image", start=0, processor=57,
+                names=None):
+    """The names a run writes (/W:), read back (/N:), give the same disassembly,
+    byte for byte (with the text of a names file beside the image, when names
+    is given, read in the first run)."""
+    label = "%s (%s%s, names written and read back)" % (name, combination_name(suffixes, macros, areas),
+                                                       ", start 16'%X" % start if start else "")
+    result = TripResult(label)
+    with Workspace(keep) as work:
+        with open(os.path.join(work, "P.BIN"), "wb") as f:
+            f.write(b"".join(bytes((w & 0xFF, (w >> 8) & 0xFF)) for w in words))
+        if names is not None:
+            with open(os.path.join(work, "P.NAM"), "w", newline="") as f:
+                f.write(names)
+        r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start, processor=processor,
+                              more=["/W:GEN.NAM"])
+        if r1.problem({0}) or not r1.output_found or "FATAL" in r1.console:
+            return result.fail("DIS_C5X /W:GEN.NAM: %s\n%s" % (r1.problem({0}), r1.console[-2000:]))
+        if not os.path.exists(os.path.join(work, "GEN.NAM")):
+            return result.fail("DIS_C5X wrote no names file")
+        r2 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start, processor=processor,
+                              more=["/N:GEN.NAM"])
+        if r2.problem({0}) or not r2.output_found or "FATAL" in r2.console:
+            return result.fail("DIS_C5X /N:GEN.NAM: %s\n%s" % (r2.problem({0}), r2.console[-2000:]))
+        if not r1.output:
+            return result.fail("nothing to compare: the first disassembly is empty")
+        if r1.output != r2.output:
+            a, b = text_lines(r1.output), text_lines(r2.output)
+            first = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]), min(len(a), len(b)))
+            return result.fail("the disassembly read with its own names differs at line %d:\n    %s\n    %s"
+                               % (first + 1, a[first] if first < len(a) else "(none)",
+                                  b[first] if first < len(b) else "(none)"))
+    return result
+
+
 def image_of(words_by_address):
     """A contiguous image from address 0 to the last word; gaps hold the
     erased word 16'FFF."""
