@@ -249,10 +249,11 @@ bool IS_VASK_WORD(const std::string &name) {
 std::string FILE_REG(int f) {
     f %= 32;
     // a part answered by its name: the names of its data sheet, reserved in
-    // the symbol list (MAKE_LABEL gives them); FSR and PCL are VASK's own
+    // the symbol list (MAKE_LABEL gives them); FSR, PCL, PORTB are VASK's own
+    // names of the same address
     std::string name;
     if (S.PART != nullptr && !REGISTER_NAME(f) && PART_REGISTER_NAME(static_cast<uint32_t>(f), name) &&
-        IS_VASK_WORD(name))
+        name == REG_NAME(f))
         return name;
     if (S.PART != nullptr) {
         USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
