@@ -252,6 +252,9 @@ std::string FILE_REG(int f) {
     // the symbol list (MAKE_LABEL gives them); FSR, PCL, PORTB are VASK's own
     // names of the same address
     std::string name;
+    // file 0 is the indirect access through FSR, VASK's {FSR} on every part:
+    // no register to reserve at an address that is also program address 0
+    if (S.PART != nullptr && !REGISTER_NAME(f) && f == 0) return REG_NAME(f);
     if (S.PART != nullptr && !REGISTER_NAME(f) && PART_REGISTER_NAME(static_cast<uint32_t>(f), name) &&
         name == REG_NAME(f))
         return name;

@@ -75,7 +75,7 @@ TEST(Part, RegisterAndBitNamesOfThePart) {
     } cases[] = {
         {0x0026, true, "\tMOVE.8\t\tW,GPIO"},             // MOVWF 6: GPIO, not PORTB
         {0x0025, true, "\tMOVE.8\t\tW,OSCCAL"},           // MOVWF 5: OSCCAL, not PORTA
-        {0x0020, true, "\tMOVE.8\t\tW,INDF"},
+        {0x0020, true, "\tMOVE.8\t\tW,{FSR}"},           // MOVWF 0: indirect, no INDF to reserve at 0
         {0x0021, true, "\tMOVE.8\t\tW,TMR0"},
         {0x0022, true, "\tMOVE.8\t\tW,PCL"},              // a VASK register word: as it is
         {0x0024, true, "\tMOVE.8\t\tW,FSR"},
