@@ -16,6 +16,6 @@ fuzz::Program fuzz::program() {
         g_state.INPUT.close();
     };
     p.read_files = [] { return std::vector<std::string>{g_state.INPUT_NAME.str()}; };
-    p.is_output = [](const std::string &, const std::string &text) { return text.rfind("\t.PROC\t", 0) == 0; };
+    p.is_output = [](const std::string &, const std::string &text) { return fuzz::begins_with(text, "\t.PROC\t"); };
     return p;
 }

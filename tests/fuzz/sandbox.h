@@ -41,6 +41,14 @@ struct Program {
     std::function<bool(const std::string &text)> is_named_file = [](const std::string &) { return false; };
 };
 
+// Whether an output's text begins with its first line: a translator puts
+// the byte-order mark of a source in front of it.
+inline bool begins_with(const std::string &text, const std::string &first) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const size_t at = text.rfind(mark, 0) == 0 ? mark.size() : 0;
+    return text.compare(at, first.size(), first) == 0;
+}
+
 // The program under test; each fuzz target defines it.
 Program program();
 

@@ -16,7 +16,7 @@ fuzz::Program fuzz::program() {
     };
     p.read_files = [] { return std::vector<std::string>{vask::ST.SOURCE_PATH}; };
     p.is_output = [](const std::string &, const std::string &text) {
-        return text.rfind(";\tVASK_C5X", 0) == 0;
+        return fuzz::begins_with(text, ";\tVASK_C5X");
     };
     return p;
 }
