@@ -32,7 +32,8 @@ const char *const USAGE[] = {
 };
 
 const char *const HELP[] = {
-    "Disassembles a PIC16C54/55/56/57 program image (name.BIN) into VASK source.",
+    "Disassembles a program image (name.BIN) of a PIC16C54/55/56/57, or of any",
+    "12-bit-core PIC answered by its name (PIC10F, PIC12C/F, PIC16C/F5x), into VASK source.",
     "",
     "  name         the image name.BIN (an extension typed with the name is ignored),",
     "               or name.HEX, an Intel HEX file, when .HEX is typed",
@@ -46,7 +47,7 @@ const char *const HELP[] = {
     "  -h, --help   this text;  --version: the version",
     "",
     "Questions (default in brackets; y and Y mean yes):",
-    "  1 processor: 54, 55, 56 or 57 [57]",
+    "  1 processor: 54, 55, 56 or 57 [57], or a part by its name: 12F508, 10F200 ...",
     "  2 without data-size suffixes like .8: Y or N [N]",
     "  3 without macro instructions: Y or N [N]",
     "  4 start address, hexadecimal, inside the program memory [0]",

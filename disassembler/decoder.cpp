@@ -249,10 +249,14 @@ bool IS_VASK_WORD(const std::string &name) {
 std::string FILE_REG(int f) {
     f %= 32;
     // a part answered by its name: the names of its data sheet, reserved in
-    // the symbol list (MAKE_LABEL gives them); FSR and PCL are VASK's own
+    // the symbol list (MAKE_LABEL gives them); FSR, PCL, PORTB are VASK's own
+    // names of the same address
     std::string name;
+    // file 0 is the indirect access through FSR, VASK's {FSR} on every part:
+    // no register to reserve at an address that is also program address 0
+    if (S.PART != nullptr && !REGISTER_NAME(f) && f == 0) return REG_NAME(f);
     if (S.PART != nullptr && !REGISTER_NAME(f) && PART_REGISTER_NAME(static_cast<uint32_t>(f), name) &&
-        IS_VASK_WORD(name))
+        name == REG_NAME(f))
         return name;
     if (S.PART != nullptr) {
         USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
@@ -276,7 +280,7 @@ std::string JUMP_TARGET(bool with_bit_8) {
     // the page the page bits select where the code was followed to the word;
     // elsewhere the word's own bits
     const PageAt at = PAGE_AT(S.ADDR - 1);
-    if (at.reached && at.known) value += at.page * 512u;
+    if (at.reached && at.known) value += at.page * PAGE_WORDS();
     if (at.reached && !at.known) S.page_not_known = true;
     USE_SYMBOL(value, 9, FLAG_TARGET, 0);
     return S.LABEL.str();

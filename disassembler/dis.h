@@ -179,6 +179,8 @@ std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS();
 // ---- page_flow.cpp -----------------------------------------------------------
 // The pages of program memory (512 words each) of the chosen processor.
 uint32_t PAGE_COUNT();
+// The words of a page: a GOTO reaches one page, the page bits pick it.
+uint32_t PAGE_WORDS();
 // Follows the code with its page bits (before pass 1): sets S.pages.
 void FOLLOW_PAGES();
 // What the page flow knows at an address.

@@ -20,14 +20,38 @@
 #include <unordered_map>
 
 #include "dis.h"
+#include "parts.h"
 
 namespace dis {
 
 namespace {
 
-constexpr int STATUS = 3;
-constexpr int FIRST_PAGE_BIT = 5;  // PA0 is bit 5 of STATUS
-constexpr uint32_t PAGE_WORDS = 512;
+// What the part's table says of its pages: the address of STATUS, the bit
+// of PA0 (PA1 and PA2 follow it), the words of a page, the pages.
+struct PageFacts {
+    int status = 3;
+    int first_page_bit = 5;
+    uint32_t page_words = 512;
+    uint32_t pages = 1;
+};
+
+PageFacts facts_of_part() {
+    PageFacts f;
+    // the part answered by its name, else the PIC16C54 to PIC16C57 of the number
+    const parts::Part *part = S.PART != nullptr ? S.PART : parts::find_part("16C" + std::to_string(S.PROC_NUMBER));
+    if (part == nullptr) part = parts::find_part("16C57");
+    f.page_words = part->page_words;
+    f.pages = part->pages;
+    if (const parts::Register *status = parts::find_register(*part, "STATUS")) {
+        f.status = static_cast<int>(status->address);
+        if (const parts::Bit *pa0 = parts::find_bit(*status, "PA0")) f.first_page_bit = static_cast<int>(pa0->number);
+    }
+    return f;
+}
+
+// The facts the flow under way works with (set when it starts).
+PageFacts following;
+const PageFacts &facts() { return following; }
 constexpr int W_CHOICES_BITS = 4;  // a computed jump is followed to at most 16 places W makes
 // Nodes followed at most (routine, address); beyond, the flow is given up and
 // every target stays as the word gives it.
@@ -58,14 +82,14 @@ Known join(const Known &a, const Known &b) {
 // The page bits this part has: one for two pages, two for four, three for eight.
 uint8_t page_bits_mask() {
     uint8_t mask = 0;
-    for (uint32_t pages = PAGE_COUNT(); pages > 1; pages = (pages + 1) / 2) mask = static_cast<uint8_t>(mask * 2 + 1);
+    for (uint32_t pages = facts().pages; pages > 1; pages = (pages + 1) / 2) mask = static_cast<uint8_t>(mask * 2 + 1);
     return mask;
 }
 
 Known at_page(uint32_t address) {
     Known k;
     k.pa_mask = page_bits_mask();
-    k.pa = static_cast<uint8_t>((address / PAGE_WORDS) & k.pa_mask);
+    k.pa = static_cast<uint8_t>((address / facts().page_words) & k.pa_mask);
     return k;
 }
 
@@ -161,11 +185,11 @@ Effect effect_of(int w) {
 Known after(int w, Known k) {
     w &= 0xFFF;
     const uint8_t literal = static_cast<uint8_t>(w & 0xFF);
-    const bool status = (w & 31) == STATUS;
+    const bool status = (w & 31) == facts().status;
     const uint8_t all = page_bits_mask();
     // W and the page bits as the bits 5.. of a STATUS value
-    const uint8_t w_mask = static_cast<uint8_t>((k.w_mask >> FIRST_PAGE_BIT) & all);
-    const uint8_t w_pa = static_cast<uint8_t>((k.w >> FIRST_PAGE_BIT) & all);
+    const uint8_t w_mask = static_cast<uint8_t>((k.w_mask >> facts().first_page_bit) & all);
+    const uint8_t w_pa = static_cast<uint8_t>((k.w >> facts().first_page_bit) & all);
     auto set_pa = [&k](uint8_t mask, uint8_t value) {
         k.pa_mask = mask;
         k.pa = static_cast<uint8_t>(value & mask);
@@ -217,7 +241,7 @@ Known after(int w, Known k) {
         break;
     case Effect::BIT_CLEAR:
     case Effect::BIT_SET: {
-        const int bit = ((w >> 5) & 7) - FIRST_PAGE_BIT;
+        const int bit = ((w >> 5) & 7) - facts().first_page_bit;
         if (status && bit >= 0 && ((all >> bit) & 1)) {
             const uint8_t one = static_cast<uint8_t>(1 << bit);
             set_pa(k.pa_mask | one, effect_of(w) == Effect::BIT_SET ? k.pa | one : k.pa & ~one);
@@ -302,7 +326,7 @@ struct Flow {
 
     void reach(uint32_t routine, uint32_t address, const Known &k) {
         int w = 0;
-        if (address >= memory || !WORD_AT(address, w)) return;  // program memory only
+        if (address >= memory || !WORD_AT(address, w) || HOLE_AT(address)) return;  // program memory only
         auto [it, fresh] = nodes.emplace(key(routine, address), k);
         if (!fresh) {
             Known j = join(it->second, k);
@@ -329,7 +353,7 @@ struct Flow {
         if (op == nullptr) return entries;
         const int unknown_w = static_cast<int>(std::bitset<8>(static_cast<uint8_t>(~k.w_mask)).count());
         if (op->uses_w && unknown_w > W_CHOICES_BITS) return entries;
-        const uint32_t base = page_known(k) ? k.pa * PAGE_WORDS : a & ~(PAGE_WORDS - 1);
+        const uint32_t base = page_known(k) ? k.pa * facts().page_words : a / facts().page_words * facts().page_words;
         const int pcl = static_cast<int>((a + 1) & 0xFF);
         const int bit = 1 << ((w >> 5) & 7);
         for (int v = 0; v < 256; ++v) {
@@ -349,7 +373,7 @@ struct Flow {
         const Known k = nodes[node];
         int w = 0;
         WORD_AT(a, w);
-        const uint32_t page = k.pa * PAGE_WORDS;
+        const uint32_t page = k.pa * facts().page_words;
         switch (step_of(w)) {
         case Step::STOP:
         case Step::SLEEP:
@@ -424,12 +448,12 @@ struct Flow {
 
 }  // namespace
 
-uint32_t PAGE_COUNT() {
-    uint32_t pages = (PROGRAM_MEMORY_WORDS() + PAGE_WORDS - 1) / PAGE_WORDS;
-    return pages == 0 ? 1 : pages;
-}
+uint32_t PAGE_COUNT() { return facts_of_part().pages; }
+
+uint32_t PAGE_WORDS() { return facts_of_part().page_words; }
 
 void FOLLOW_PAGES() {
+    following = facts_of_part();
     S.pages.assign(0, PageAt());
     if (S.ONE_PASS && S.image_bytes.empty()) return;
     Flow flow;

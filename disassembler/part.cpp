@@ -47,13 +47,8 @@ std::string PROCESSOR_NAME() {
 
 namespace {
 
-// The special register of the part at a file address: the first row of the
-// address (bank bits included, as the part's header gives it).
 const parts::Register *register_of(uint32_t f) {
-    if (S.PART == nullptr) return nullptr;
-    for (std::size_t i = 0; i < S.PART->register_count; ++i)
-        if (S.PART->registers[i].address == f) return &S.PART->registers[i];
-    return nullptr;
+    return S.PART != nullptr ? parts::register_at(*S.PART, f) : nullptr;
 }
 
 }  // namespace
@@ -68,13 +63,11 @@ bool PART_REGISTER_NAME(uint32_t f, std::string &name) {
 bool PART_BIT_NAME(uint32_t f, int b, std::string &name) {
     const parts::Register *reg = register_of(f);
     if (reg == nullptr || S.ONE_PASS) return false;
-    for (std::size_t i = 0; i < reg->bit_count; ++i) {
-        if (reg->bits[i].number != static_cast<unsigned>(b) || IS_VASK_WORD(reg->bits[i].name)) continue;
-        name = reg->bits[i].name;
-        if (S.PASS_2) S.part_bits[name] = b;
-        return true;
-    }
-    return false;
+    const parts::Bit *bit = parts::bit_at(*reg, static_cast<unsigned>(b));
+    if (bit == nullptr || IS_VASK_WORD(bit->name)) return false;
+    name = bit->name;
+    if (S.PASS_2) S.part_bits[name] = b;
+    return true;
 }
 
 void WRITE_PART_BITS() {

@@ -146,9 +146,17 @@ void ASK_QUESTIONS() {
     S.MAC_INSTR = true;
 
     ask("Your choice (54=PIC16C54, 55=PIC16C55, 56=PIC16C56, 57=PIC16C57): ", "57", [] {
-        if (S.LINE != "54" && S.LINE != "55" && S.LINE != "56" && S.LINE != "57") return false;
-        S.PROC_NUMBER = (S.LINE.at(1) - '0') * 10 + (S.LINE.at(2) - '0');
-        S.PROC_SET = "C" + S.LINE.str();
+        S.PART = nullptr;
+        if (S.LINE == "54" || S.LINE == "55" || S.LINE == "56" || S.LINE == "57") {
+            S.PROC_NUMBER = (S.LINE.at(1) - '0') * 10 + (S.LINE.at(2) - '0');
+            S.PROC_SET = "C" + S.LINE.str();
+            return true;
+        }
+        // a 12-bit-core part by the name Microchip writes behind "PIC": 12F508, 10f200, PIC16F57
+        const parts::Part *part = parts::find_part(S.LINE.str());
+        if (part == nullptr || part->core == parts::Core::MIDRANGE) return false;
+        S.PART = part;
+        S.PROC_SET = part->name;
         return true;
     });
     ask("Without data size extensions like .8 ? (Y/N=return) ", "N", [] {

@@ -178,7 +178,8 @@ void MAKE_LABEL(int table) {
     std::string name;
     if (table == 0 && (rec.flags & FLAG_VARIABLE) && REGISTER_NAME(static_cast<int>(rec.addr)))
         S.LABEL = S.names.registers[rec.addr];
-    else if (table == 0 && (rec.flags & FLAG_VARIABLE) && !S.ONE_PASS && PART_REGISTER_NAME(rec.addr, name))
+    else if (table == 0 && (rec.flags & FLAG_VARIABLE) && !S.ONE_PASS && PART_REGISTER_NAME(rec.addr, name) &&
+             !IS_VASK_WORD(name))  // a VASK word would stand for VASK's address, not this one
         S.LABEL = name;
     else if (table == 0 && (rec.flags & FLAG_TARGET) && LABEL_NAME(rec.addr, name))
         S.LABEL = name;

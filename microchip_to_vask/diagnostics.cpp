@@ -28,11 +28,13 @@ const Diagnostic DIAGNOSTICS[] = {
      "LIST P= naming no 12-bit-core part (with /7 or /8: no PIC16C71, 16C710, 16C711, 16C84, 16F84, 16F84A), such as 16C58 without its letter, or 16C71 without /7"},
     {ERR_COMMA_EXPECTED, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
+    {ERR_OPERAND_EXPECTED, "operand expected",
+     "an operand of an instruction left empty: INCF X, (no destination behind the comma), ADDWF 8,,, MOVLW alone"},
     {ERR_END_EXPECTED, "end of line expected",
      "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 10, "eight notes and two error numbers");
+static_assert(std::size(DIAGNOSTICS) == 11, "eight notes and three error numbers");
 
 const Diagnostic *FIND_DIAGNOSTIC(int number) {
     for (const Diagnostic &entry : DIAGNOSTICS)

@@ -37,7 +37,7 @@ void data_list(State &S) {
 }
 
 // The header line that one LIST option stands for, if any.
-void list_option(State &S, String255 option) {
+void list_option(State &S, Line option) {
     if (option.length() < 3 || option.at(2) != '=') return;
     switch (option.at(1)) {
         case 'N':
@@ -112,7 +112,7 @@ void DOT_PREFIX(State &S, std::string_view) {
 void LIST_OPTIONS(State &S, std::string_view) {
     do {
         GETOPERAND(S);  // the options stay in the line as written
-        String255 option;
+        Line option;
         for (char c : S.OPERAND.view())
             if (!is_blank(c)) option.append(c);
         list_option(S, option);
@@ -121,6 +121,15 @@ void LIST_OPTIONS(State &S, std::string_view) {
 
 void REST_AS_WRITTEN(State &S, std::string_view) { SKIP_TO_END(S); }
 
-void QUOTED_TEXT(State &S, std::string_view) { UNQUOTE(S); }
+void QUOTED_TEXT(State &S, std::string_view) {
+    if (is_quote(CUR_CHAR(S))) {
+        UNQUOTE(S);
+        return;
+    }
+    // a text without quotes (TITLE ELECTRONIC DICE) is all of the statement
+    int end = STATEMENT_END(S, S.CUR);
+    while (end > S.CUR && is_blank(S.LINE.at(end - 1))) --end;
+    S.CUR = end;
+}
 
 }  // namespace c5x_vask

@@ -67,7 +67,7 @@ static_assert(std::size(ASSIGNMENTS) == 15, "15 assignment forms");
 const AssignmentForm *assignment_at(const State &S) {
     for (const AssignmentForm &form : ASSIGNMENTS) {
         const std::string_view word = form.mchip;
-        String255 here(S.LINE.copy(S.CUR, static_cast<int>(word.size())));
+        Line here(S.LINE.copy(S.CUR, static_cast<int>(word.size())));
         platform::upper_case(here);
         if (here != word) continue;
         const char behind = S.LINE.at(S.CUR + static_cast<int>(word.size()));
@@ -76,17 +76,6 @@ const AssignmentForm *assignment_at(const State &S) {
         return &form;
     }
     return nullptr;
-}
-
-// The word behind CUR (blanks skipped), read without moving anything.
-String32 peek_word(State &S) {
-    const int cur = S.CUR, start = S.SYM_START, end = S.SYM_END;
-    const String32 symbol = S.SYMBOL;
-    SKIP_BLANKS(S);
-    GET_SYMBOL(S);
-    const String32 next = S.SYMBOL;
-    S.CUR = cur, S.SYM_START = start, S.SYM_END = end, S.SYMBOL = symbol;
-    return next;
 }
 
 // Whether only blanks and a comment follow CUR.
@@ -98,6 +87,21 @@ bool at_statement_end_behind(State &S) {
     return end;
 }
 
+// The word behind CUR (blanks skipped), read without moving anything; empty
+// when the symbol there is only the start of an operand (the B of B'0101').
+// alone: nothing but a comment follows the word.
+String32 peek_word(State &S, bool &alone) {
+    const int cur = S.CUR, start = S.SYM_START, end = S.SYM_END;
+    const String32 symbol = S.SYMBOL;
+    SKIP_BLANKS(S);
+    GET_SYMBOL(S);
+    String32 next = S.SYMBOL;
+    if (!AT_BLANK(S) && !AT_END(S) && !AT_SEMICOLON(S) && CUR_CHAR(S) != ':') next.clear();
+    alone = at_statement_end_behind(S);
+    S.CUR = cur, S.SYM_START = start, S.SYM_END = end, S.SYMBOL = symbol;
+    return next;
+}
+
 // NAME EQU value, NAME = value, NAME += value ...: the operator becomes "="
 // or "==", the value is translated where it stands.
 void assignment(State &S, const AssignmentForm &form, const String32 &name) {
@@ -106,7 +110,7 @@ void assignment(State &S, const AssignmentForm &form, const String32 &name) {
     S.CUR += op_length;
     SKIP_BLANKS(S);
     const int start = S.CUR;
-    String255 value;
+    Line value;
     if (form.reads_value) {
         GETOPERAND(S);
         REPLACE_EXPR(S, S.OPERAND);
@@ -134,7 +138,7 @@ void macro_header(State &S, const String32 &name, int name_start, int name_end) 
     REPLACE_WORD(S, 5, ".MACRO ");
     S.CUR = S.SYM_START + 7;
     SKIP_BLANKS(S);
-    String255 text = name;
+    Line text = name;
     const int params = S.CUR;
     if (!AT_END(S) && !AT_SEMICOLON(S)) {
         // the parameters, in upper case as every symbol
@@ -196,14 +200,17 @@ void label(State &S, int name_start, int name_end) {
 
 // Whether a word in column 1 is the statement itself rather than a label: a
 // known word that, like the Microchip assemblers, is taken for its mnemonic
-// or directive, unless a mnemonic follows it (next, the word behind it: then
-// it names that line) or it lacks the operands it reads.
-bool column1_statement(State &S, const String32 &next) {
+// or directive, unless a whole statement follows it (next, the word behind
+// it, a mnemonic with the operands it reads: then it names that line) or it
+// lacks the operands it reads. next_alone: nothing follows next.
+bool column1_statement(State &S, const String32 &next, bool next_alone) {
     bool takes_operands = false;
     if (!KNOWN_WORD(S, S.SYMBOL, takes_operands)) return false;
     if (next.empty()) return !takes_operands || !at_statement_end_behind(S);
     bool next_takes = false;
-    return !KNOWN_WORD(S, next, next_takes) && S.MACROS.count(next.str()) == 0;
+    if (S.MACROS.count(next.str()) != 0) return false;
+    if (!KNOWN_WORD(S, next, next_takes)) return true;
+    return takes_operands && next_takes && next_alone;  // CALL B: B is the operand
 }
 
 }  // namespace
@@ -275,7 +282,8 @@ void TRANSLATE_STATEMENT(State &S) {
         CHECK_END(S);
         return;
     }
-    const String32 next = peek_word(S);  // the word behind the name
+    bool next_alone = false;
+    const String32 next = peek_word(S, next_alone);  // the word behind the name
     if (!hash_word && next == "MACRO") {
         GET_SYMBOL(S);
         macro_header(S, name, name_start, name_end);
@@ -286,7 +294,7 @@ void TRANSLATE_STATEMENT(State &S) {
     S.SYMBOL = name;
     S.SYM_START = name_start;
     S.SYM_END = name_end;
-    if (column1 && !hash_word && !column1_statement(S, next)) {
+    if (column1 && !hash_word && !column1_statement(S, next, next_alone)) {
         if (S.MACROS.count(name.str()))
             macro_call(S);
         else
@@ -310,13 +318,15 @@ void TRANSLATE_STATEMENT(State &S) {
 
 void TRANSLATE_LINE(State &S) {
     FIND_SOURCE_PART(S);
+    // a byte-order mark in front of the source stays in front of the output
+    if (S.INPUT.skip_byte_order_mark()) S.OUTPUT.write(platform::UTF8_BYTE_ORDER_MARK);
     WRITE_HEADER(S);
     SET_DATA_SIZES(S);
+    Line text;  // the line as read, whatever its length
     while (!S.INPUT.eof()) {
-        String255 text;
         S.INPUT.read_line(text);
         if (S.OPT_DEBUG) platform::con_writeln(text.view());
-        LOAD_LINE(S, text.view());  // a line of 255 characters loses its last one
+        LOAD_LINE(S, text.view());
 
         ++S.SOURCE_LINES;
         ++S.PROGRESS_COUNT;

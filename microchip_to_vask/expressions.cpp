@@ -61,7 +61,7 @@ int digit_class(char c) {
 // The text with a position i that runs through it, s the start of the token,
 // and the radix of numbers without a radix in force.
 struct ExprScan {
-    String255 &text;
+    Line &text;
     int i;
     int s;
     int radix;
@@ -389,7 +389,7 @@ std::string shift_text(int shift, int radix) {
 
 }  // namespace
 
-void EXPAND_BYTE_OPERATORS(String255 &text, int radix) {
+void EXPAND_BYTE_OPERATORS(Line &text, int radix) {
     std::string t = text.str();
     size_t before = t.size();
     const ByteOperator *op = nullptr;
@@ -409,7 +409,7 @@ void EXPAND_BYTE_OPERATORS(String255 &text, int radix) {
     text = t;
 }
 
-void REPLACE_EXPR(State &S, String255 &text) {
+void REPLACE_EXPR(State &S, Line &text) {
     if (text.empty()) return;
     if (S.OPT_DEBUG) platform::con_write("REPLACE_EXPR: in: " + text.str());
     EXPAND_BYTE_OPERATORS(text, S.RADIX);

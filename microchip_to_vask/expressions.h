@@ -8,10 +8,10 @@
 namespace c5x_vask {
 
 // text: an operand as GETOPERAND delivers it (upper case, no outer blanks).
-void REPLACE_EXPR(State &S, String255 &text);
+void REPLACE_EXPR(State &S, Line &text);
 // HIGH, LOW and UPPER with their operand, in or without parentheses, become
 // a shift and a mask: HIGH X gives (((X)>>8)&0xFF), the shift count written so
 // that the radix in force reads it right (>>D'8' in octal). Part of REPLACE_EXPR.
-void EXPAND_BYTE_OPERATORS(String255 &text, int radix);
+void EXPAND_BYTE_OPERATORS(Line &text, int radix);
 
 }  // namespace c5x_vask

@@ -14,8 +14,15 @@ namespace c5x_vask {
 
 namespace {
 
-std::string fetch_expr(State &S) {
+// The operand an instruction reads: an empty one is an error (gpasm refuses
+// INCF X, and ADDWF 8,,).
+void get_required_operand(State &S) {
     GETOPERAND(S);
+    if (S.OPERAND.empty()) REPORT_ERROR(S, ERR_OPERAND_EXPECTED);
+}
+
+std::string fetch_expr(State &S) {
+    get_required_operand(S);
     REPLACE_EXPR(S, S.OPERAND);
     return S.OPERAND.str();
 }
@@ -50,7 +57,7 @@ bool other_value(const State &S, const std::string &name, long address) {
 // Whether the register operand, spelt like a VASK register name, would name
 // another register in VASK: F always, the others when the source gives them
 // another value.
-bool other_register(const State &S, const String255 &operand) {
+bool other_register(const State &S, const Line &operand) {
     const bool part = PART_REGISTERS(S);
     for (const VaskRegister &r : VASK_REGISTERS)
         if (operand == r.name && !(part && r.old)) return other_value(S, r.name, r.address);
@@ -60,7 +67,7 @@ bool other_register(const State &S, const String255 &operand) {
 }
 
 std::string fetch_reg(State &S) {
-    GETOPERAND(S);
+    get_required_operand(S);
     if (other_register(S, S.OPERAND)) S.MCHIP_NOTE = NOTE_REGISTER_NAME;
     TRANSLATE_REG(S, S.OPERAND);
     return S.OPERAND.str();
@@ -69,7 +76,7 @@ std::string fetch_reg(State &S) {
 // The optional destination behind a comma: false when there is no comma.
 bool fetch_dest(State &S, std::string &d) {
     if (!SKIP_COMMA(S)) return false;
-    GETOPERAND(S);
+    get_required_operand(S);
     TRANSLATE_DEST(S, S.OPERAND);
     d = S.OPERAND.str();
     return true;
@@ -81,6 +88,7 @@ std::string with_arg(std::string_view x) { return x.empty() ? std::string() : ",
 // A destination whose value is not known here: the statement goes out as it
 // stands, for a human to check.
 std::string odd_dest(State &S, const std::string &f) {
+    if (S.ERR_MARK != 0) return f;  // no destination at all: reported as an error
     if (S.MCHIP_NOTE == 0) S.MCHIP_NOTE = NOTE_CHECK_DEST;
     S.CHECK_IT = true;
     return f;
@@ -116,7 +124,9 @@ const TrisPort *find_tris_port(const State &S, const std::string &v) {
 
 void EXPR_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
-    PUT_BACK(S, start, fetch_expr(S) + with_arg(x));
+    GETOPERAND(S);  // may be empty: an argument of a macro call left out
+    REPLACE_EXPR(S, S.OPERAND);
+    PUT_BACK(S, start, S.OPERAND.str() + with_arg(x));
 }
 
 void LITERAL_OPERAND(State &S, std::string_view x) {

@@ -184,6 +184,7 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"PAGESEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DT", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DA", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"DE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},  // EEPROM data, its texts quoted
     {"FILL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"WHILE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"ENDW", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP_ALONE, ""},
@@ -280,7 +281,7 @@ bool TRANSLATE_MNEMONIC(State &S) {
     const Mnemonic *row = find_mnemonic(S, S.SYMBOL);
     if (!row) return false;
     // kept to go out as a .MCHIP line when the form finds no VASK words for it
-    const String255 line = S.LINE;
+    const Line line = S.LINE;
     const int start = S.SYM_START;
     const int cur = S.CUR;
     S.MCHIP_NOTE = 0;

@@ -26,7 +26,7 @@ void DATA_OPERANDS(State &S, std::string_view x);
 void DOT_PREFIX(State &S, std::string_view x);
 void LIST_OPTIONS(State &S, std::string_view x);
 void REST_AS_WRITTEN(State &S, std::string_view x);  // SKIP_TO_END
-void QUOTED_TEXT(State &S, std::string_view x);      // UNQUOTE
+void QUOTED_TEXT(State &S, std::string_view x);      // UNQUOTE, or the text as it stands
 void SYMBOLS_UPCASED(State &S, std::string_view x);  // the rest, its symbols in upper case
 void INCLUDE_FILE(State &S, std::string_view x);
 void CONFIG_OPERAND(State &S, std::string_view x);

@@ -2,8 +2,10 @@
 // later Microchip assemblers.
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "expressions.h"
+#include "names.h"
 #include "mchip_lines.h"
 #include "diagnostics.h"
 #include "operand_forms.h"
@@ -43,6 +45,8 @@ bool one_value(const std::string &text) {
         if (is_quote(text[p])) {
             const size_t close = text.find(text[p], p + 1);
             if (close == std::string::npos) return false;
+            const bool number = p > 0 && is_symbol_char(upcase(text[p - 1]));  // H'1F'
+            if (!number && close - p > 2 && text.compare(p, 4, "''''") != 0) return false;  // "SCEE": a text
             p = close + 1;
         } else if (joins(text[p])) {
             return false;
@@ -76,32 +80,115 @@ static const char *const NAMING_WORDS[] = {"#DEFINE", "#UNDEFINE", "#IFDEF", "#I
 
 }  // namespace
 
+namespace {
+
+// The arguments of a call NAME(a,b) whose "(" stands at open in text: each
+// without its blanks; end goes behind the ")". False when it is not closed.
+bool call_arguments(std::string_view text, size_t open, std::vector<std::string> &args, size_t &end) {
+    int depth = 0;
+    std::string arg;
+    for (size_t p = open; p < text.size(); ++p) {
+        const char c = text[p];
+        if (is_quote(c)) {
+            const size_t behind = behind_quoted(text, p);
+            arg.append(text.substr(p, behind - p));
+            p = behind - 1;
+            continue;
+        }
+        if (c == '(' && depth++ == 0) continue;
+        if (c == ')' && --depth == 0) {
+            args.push_back(arg);
+            end = p + 1;
+            return true;
+        }
+        if (c == ',' && depth == 1) {
+            args.push_back(arg);
+            arg.clear();
+        } else if (!is_blank(c)) {
+            arg += c;
+        }
+    }
+    return false;
+}
+
+// The text of a #define with its parameters put in by the arguments.
+std::string with_arguments(const std::string &text, const std::vector<std::string> &params,
+                           const std::vector<std::string> &args) {
+    std::string out;
+    size_t p = 0;
+    while (p < text.size()) {
+        if (is_quote(text[p])) {
+            const size_t behind = behind_quoted(text, p);
+            out.append(text, p, behind - p);
+            p = behind;
+        } else if (is_symbol_start(upcase(text[p])) && (p == 0 || !is_symbol_char(upcase(text[p - 1])))) {
+            std::string name;
+            const size_t first = p;
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) name += upcase(text[p++]);
+            size_t n = 0;
+            while (n < params.size() && params[n] != name) ++n;
+            out += n < params.size() && n < args.size() ? args[n] : text.substr(first, p - first);
+        } else {
+            out += text[p++];
+        }
+    }
+    return out;
+}
+
+// Texts put in within texts put in: a name whose text names itself ends it.
+constexpr int MOST_NESTED_TEXTS = 16;
+
+// Puts the #define texts into text (up to a comment); the texts put in are
+// read again for names of texts, MOST_NESTED_TEXTS levels deep at most.
+void put_in_texts(const State &S, std::string &text, int depth) {
+    size_t pos = 0;
+    while (pos < text.size() && text[pos] != ';') {
+        const char c = text[pos];
+        if (is_quote(c)) {
+            pos = behind_quoted(text, pos);
+        } else if (is_symbol_start(upcase(c)) && (pos == 0 || !is_symbol_char(upcase(text[pos - 1])))) {
+            size_t end = pos;
+            std::string name;
+            while (end < text.size() && is_symbol_char(upcase(text[end]))) name += upcase(text[end++]);
+            auto found = S.TEXTS.find(name);
+            if (found == S.TEXTS.end() || depth >= MOST_NESTED_TEXTS) {
+                pos = end;
+                continue;
+            }
+            std::string put = found->second;
+            auto params = S.TEXT_PARAMETERS.find(name);
+            if (params != S.TEXT_PARAMETERS.end()) {  // NAME(a,b): the arguments go in
+                size_t open = end;
+                while (open < text.size() && is_blank(text[open])) ++open;
+                std::vector<std::string> args;
+                size_t behind = 0;
+                if (open >= text.size() || text[open] != '(' || !call_arguments(text, open, args, behind)) {
+                    pos = end;
+                    continue;
+                }
+                put = with_arguments(put, params->second, args);
+                end = behind;
+            }
+            put_in_texts(S, put, depth + 1);
+            text.replace(pos, end - pos, put);
+            pos += put.size();
+        } else {
+            ++pos;
+        }
+    }
+}
+
+}  // namespace
+
 void PUT_IN_DEFINES(State &S) {
     if (S.TEXTS.empty()) return;
     const std::string word = first_word(S);
     for (const char *naming : NAMING_WORDS)
         if (word == naming) return;
-    int pos = 1;
-    while (pos < S.LINE.length() && S.LINE.at(pos) != ';') {
-        const char c = S.LINE.at(pos);
-        if (is_quote(c)) {
-            int close = pos + 1;
-            while (close < S.LINE.length() && S.LINE.at(close) != c) ++close;
-            pos = close < S.LINE.length() ? close + 1 : close;
-        } else if (is_symbol_start(upcase(c)) && (pos == 1 || !is_symbol_char(upcase(S.LINE.at(pos - 1))))) {
-            int end = pos;
-            std::string name;
-            while (is_symbol_char(upcase(S.LINE.at(end)))) name += upcase(S.LINE.at(end++));
-            auto text = S.TEXTS.find(name);
-            if (text != S.TEXTS.end()) {
-                LINE_REPLACE(S, pos, end - pos, text->second);
-                end = pos + static_cast<int>(text->second.size());
-            }
-            pos = end;
-        } else {
-            ++pos;
-        }
-    }
+    std::string text(LINE_TEXT(S));
+    const size_t length = text.size();
+    put_in_texts(S, text, 0);
+    if (text.size() != length || text != LINE_TEXT(S)) LINE_REPLACE(S, 1, static_cast<int>(length), text);
 }
 
 void DEFINE_NAME(State &S, std::string_view) {
@@ -109,17 +196,33 @@ void DEFINE_NAME(State &S, std::string_view) {
     GET_SYMBOL(S);
     const std::string name = S.LINE.copy(S.SYM_START, S.SYM_END - S.SYM_START);
     const std::string key = S.SYMBOL.str();
+    // NAME(a,b) without a blank in front of "(": a text with parameters
+    std::vector<std::string> params;
+    size_t params_end = 0;
+    const bool with_params = CUR_CHAR(S) == '(' && !key.empty() &&
+                             call_arguments(LINE_TEXT(S), static_cast<size_t>(S.CUR - 1), params, params_end);
+    if (with_params) {
+        for (std::string &p : params) p = platform::upper_cased(p);
+        S.CUR = static_cast<int>(params_end) + 1;
+    }
     SKIP_BLANKS(S);
     int end = 0;
-    const std::string text = rest_of_statement(S, end);
+    std::string text = rest_of_statement(S, end);
     if (key.empty() || text.empty()) {  // a name without a text: only #ifdef asks for it
         S.MCHIP_NOTE = NOTE_KEPT;
         return;
     }
-    if (one_value(text)) {  // an assignment
+    if (!with_params) put_in_texts(S, text, 0);  // a text naming another text: the chain
+    if (!with_params && one_value(text)) {  // an assignment
         S.TEXTS.erase(key);
-        String255 value(text);
-        platform::upper_case(value);
+        Line value(text);
+        // upper case, but a character constant keeps its letter ('a')
+        for (int i = 1; i <= value.length(); ++i) {
+            if (is_quote(value[i]) && !(i > 1 && is_symbol_char(upcase(value[i - 1]))))  // not the quote of H'1F'
+                i = static_cast<int>(behind_quoted(value.view(), static_cast<size_t>(i - 1)));
+            else
+                value[i] = upcase(value[i]);
+        }
         REPLACE_EXPR(S, value);
         DEFINE_VALUE(S, key, value.view());
         const std::string assignment = name + " = " + value.str();
@@ -128,6 +231,10 @@ void DEFINE_NAME(State &S, std::string_view) {
         return;
     }
     S.TEXTS[key] = text;
+    if (with_params)
+        S.TEXT_PARAMETERS[key] = params;
+    else
+        S.TEXT_PARAMETERS.erase(key);
     S.NAMES.insert(key);
     COMMENT_OUT(S, start);
     REPORT_NOTE(S, NOTE_TEXT_DEFINE);
@@ -136,6 +243,7 @@ void DEFINE_NAME(State &S, std::string_view) {
 void UNDEFINE_NAME(State &S, std::string_view) {
     const int start = S.SYM_START;
     GET_SYMBOL(S);
+    S.TEXT_PARAMETERS.erase(S.SYMBOL.str());
     if (S.TEXTS.erase(S.SYMBOL.str()) == 0) {
         S.MCHIP_NOTE = NOTE_KEPT;
         return;

@@ -127,6 +127,7 @@ void FIND_SOURCE_PART(State &S) {
     if (path.empty() || platform::names_device(path)) return;
     platform::TextFile source;
     if (!source.open_read(path)) return;
+    source.skip_byte_order_mark();
     const parts::Part *by_header = nullptr;
     while (!source.eof()) {
         const std::string line = source.read_line();

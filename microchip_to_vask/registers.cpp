@@ -75,7 +75,7 @@ bool processor_holds(const State &S, Processor p) {
 
 // The register of the part at a one-digit address (the other numbers stay
 // numbers, as they do on every processor).
-bool part_register(const State &S, String255 &operand) {
+bool part_register(const State &S, Line &operand) {
     if (!PART_REGISTERS(S) || operand.length() != 1 || operand.at(1) < '0' || operand.at(1) > '9') return false;
     const std::string name = PART_REGISTER_NAME(S, operand.at(1) - '0');
     if (name.empty()) return false;
@@ -85,7 +85,7 @@ bool part_register(const State &S, String255 &operand) {
 
 }  // namespace
 
-void TRANSLATE_REG(State &S, String255 &operand) {
+void TRANSLATE_REG(State &S, Line &operand) {
     static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].operand; });
     for (int i = index.find(operand.view()); i != platform::WordIndex::NONE; i = index.next(i)) {
         if (processor_holds(S, REGISTER_NAMES[i].processor)) {
@@ -97,7 +97,7 @@ void TRANSLATE_REG(State &S, String255 &operand) {
     REPLACE_EXPR(S, operand);
 }
 
-void TRANSLATE_DEST(State &S, String255 &operand) {
+void TRANSLATE_DEST(State &S, Line &operand) {
     static const platform::WordIndex index(std::size(DESTINATIONS), [](size_t i) { return DESTINATIONS[i].operand; });
     const int i = index.find(operand.view());
     if (i != platform::WordIndex::NONE) {
@@ -105,7 +105,7 @@ void TRANSLATE_DEST(State &S, String255 &operand) {
         return;
     }
     // any other form of 0 or 1 (0x01, 01H, .1, a symbol of the file)
-    String255 vask = operand;
+    Line vask = operand;
     REPLACE_EXPR(S, vask);
     long value = 0;
     if (EVALUATE(S, vask.view(), value) && (value == 0 || value == 1)) operand = value == 0 ? "W" : "SAME";

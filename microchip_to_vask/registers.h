@@ -6,8 +6,8 @@
 
 namespace c5x_vask {
 
-void TRANSLATE_REG(State &S, String255 &operand);
+void TRANSLATE_REG(State &S, Line &operand);
 // W or SAME for a destination of the value 0 or 1; any other is left as it is.
-void TRANSLATE_DEST(State &S, String255 &operand);
+void TRANSLATE_DEST(State &S, Line &operand);
 
 }  // namespace c5x_vask

@@ -65,7 +65,7 @@ bool is_radix_digit(char c, int radix) {
 // on is the operand: a letter behind a letter, digit, "?" or "_" of the
 // operand goes on with that symbol and opens no number. Passed as one unit,
 // the closing quote of the number cannot open a character constant.
-int quoted_number_length(const String255 &text, int first, int pos) {
+int quoted_number_length(const Line &text, int first, int pos) {
     if (pos > first && is_symbol_char(upcase(text.at(pos - 1)))) return 0;
     const int radix = quoted_number_radix(text.at(pos));
     const char q = text.at(pos + 1);
@@ -80,7 +80,7 @@ int quoted_number_length(const String255 &text, int first, int pos) {
 // ---- the line buffer -------------------------------------------------------
 
 void LOAD_LINE(State &S, std::string_view text) {
-    S.LINE = text.substr(0, String255::capacity() - 1);
+    S.LINE = text;
     S.LINE.append(EOL_MARK);
     S.CUR = 1;
 }
@@ -90,8 +90,6 @@ std::string_view LINE_TEXT(const State &S) { return S.LINE.view().substr(0, mark
 void LINE_INSERT(State &S, int pos, std::string_view text) {
     if (pos > mark_pos(S)) pos = mark_pos(S);
     S.LINE.insert(pos, text);
-    // the line was full: what was pushed out is lost, the mark stays last
-    if (S.LINE[S.LINE.length()] != EOL_MARK) S.LINE[S.LINE.length()] = EOL_MARK;
 }
 
 void LINE_DELETE(State &S, int pos, int count) {
@@ -178,7 +176,7 @@ void GETOPERAND(State &S) {
     // step back over the blanks in front of a comment
     while (S.CUR - 1 > start && is_blank(char_at(S, S.CUR - 1))) --S.CUR;
 
-    String255 &op = S.OPERAND;
+    Line &op = S.OPERAND;
     if (S.CUR > start && start >= 1 && start <= S.LINE.length())
         op = S.LINE.view().substr(static_cast<size_t>(start - 1), static_cast<size_t>(S.CUR - start));
     else

@@ -13,6 +13,7 @@ namespace c5x_vask {
 // Error numbers of this program (only the number is shown on the console;
 // diagnostics.cpp holds their messages).
 constexpr int ERR_COMMA_EXPECTED = 42;
+constexpr int ERR_OPERAND_EXPECTED = 44;
 constexpr int ERR_END_EXPECTED = 46;
 
 // Character classes; letters are expected in upper case.
@@ -24,14 +25,13 @@ bool is_quote(char c);
 // digits of B'0101'), or behind the end when it is not closed.
 size_t behind_quoted(std::string_view text, size_t pos);
 
-// Puts text (a source line) into LINE with the end-of-line mark behind it;
-// at most 254 characters are kept. CUR goes to 1.
+// Puts text (a source line, whole) into LINE with the end-of-line mark
+// behind it. CUR goes to 1.
 void LOAD_LINE(State &S, std::string_view text);
 // LINE without its end-of-line mark.
 std::string_view LINE_TEXT(const State &S);
 
-// Edits of LINE, always in front of the end-of-line mark. A line that grows
-// past its capacity is cut, the mark staying its last character.
+// Edits of LINE, always in front of the end-of-line mark.
 void LINE_INSERT(State &S, int pos, std::string_view text);
 void LINE_DELETE(State &S, int pos, int count);
 void LINE_REPLACE(State &S, int pos, int count, std::string_view text);

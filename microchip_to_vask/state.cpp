@@ -43,6 +43,7 @@ void INIT_STATE(State &S) {
     S.RADIX = 16;
     S.VALUES.clear();
     S.TEXTS.clear();
+    S.TEXT_PARAMETERS.clear();
     S.MACROS.clear();
     S.NAMES.clear();
     S.KEPT_BLOCKS.clear();

@@ -11,12 +11,14 @@
 
 #include "io.h"
 #include "parts.h"
+#include "line_string.h"
 #include "short_string.h"
 
 namespace c5x_vask {
 
 using platform::String15;
 using platform::String255;
+using Line = platform::LineString;  // a text of any length
 using platform::String32;
 using platform::String80;
 using String2 = platform::ShortString<2>;
@@ -52,16 +54,16 @@ struct State {
     String2 SIZE_TRISA;
 
     // line scanner
-    String255 LINE;  // the current line, the end-of-line mark last
+    Line LINE;  // the current line, the end-of-line mark last
     int CUR;         // 1-based cursor into LINE
     String32 SYMBOL;
     int SYM_START;
     int SYM_END;
-    String255 OPERAND;
+    Line OPERAND;
 
     // the first error of the current line
     int ERR_MARK;  // cursor at that error, 0: none
-    String255 ERR_LINE;
+    Line ERR_LINE;
     int ERR_NUMBER;
 
     // what the source has said so far
@@ -71,13 +73,15 @@ struct State {
     int RADIX;  // of numbers without a radix: 16 until RADIX or LIST R= changes it
     std::map<std::string, long> VALUES;        // symbols whose value is known
     std::map<std::string, std::string> TEXTS;  // #define NAME text, put in where NAME is used
+    // #define NAME(a,b) text: the parameters of NAME, upper case, put in by the arguments
+    std::map<std::string, std::vector<std::string>> TEXT_PARAMETERS;
     std::set<std::string> MACROS;              // names of the macros defined so far
     std::set<std::string> NAMES;               // every name the source has defined so far
     std::vector<bool> KEPT_BLOCKS;  // open IF-like blocks: true when kept as .MCHIP lines
     bool IN_CBLOCK;                 // between CBLOCK and ENDC
-    String255 CBLOCK_NEXT;          // the next CBLOCK address, a VASK expression
+    Line CBLOCK_NEXT;          // the next CBLOCK address, a VASK expression
 
-    String255 LINE_BEHIND;  // a line written behind the translated line (a label moved off an ORG)
+    Line LINE_BEHIND;  // a line written behind the translated line (a label moved off an ORG)
 
     // set by an operand form: the statement goes out as a .MCHIP line with
     // this note (0: translated), with the check comment when CHECK_IT is set

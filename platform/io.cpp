@@ -217,6 +217,13 @@ bool TextFile::fill() {
     return end_ > 0;
 }
 
+bool TextFile::skip_byte_order_mark() {
+    if (lines_read_ != 0 || at_ != 0 || !fill() || end_ < UTF8_BYTE_ORDER_MARK.size()) return false;
+    if (std::string_view(block_.get(), UTF8_BYTE_ORDER_MARK.size()) != UTF8_BYTE_ORDER_MARK) return false;
+    at_ = UTF8_BYTE_ORDER_MARK.size();
+    return true;
+}
+
 bool TextFile::eof() {
     if (!file_ || ended_) return true;
     if (!fill()) return true;

@@ -2,7 +2,8 @@
 // operating system offered them to its programs.
 //
 // - Input lines end at CR, CR LF or a lone LF; the character 26 ends a text.
-//   A line longer than the reader's capacity is cut and the rest of it skipped.
+//   A reader with a capacity (a short string) gets a longer line cut, the rest
+//   of it skipped; a LineString reader gets every line whole.
 // - Output lines end with CR LF.
 // - File names are looked up letter-case blind, one path component at a time
 //   (an exact match first), because the programs upper-case every name.
@@ -19,9 +20,13 @@
 #include <string_view>
 #include <vector>
 
+#include "line_string.h"
 #include "short_string.h"
 
 namespace platform {
+
+// The UTF-8 byte-order mark that an editor may put in front of a text.
+constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // Exit status of a run ended by a failed read or write.
 constexpr int IO_FAILURE_STATUS = 1;
@@ -71,6 +76,9 @@ public:
     bool create(const std::string &name);
     bool is_open() const { return file_ != nullptr; }
 
+    // At the start of a file being read: passes over a UTF-8 byte-order mark
+    // and tells whether there was one (it is no part of the first line).
+    bool skip_byte_order_mark();
     // True when no more line can be read: the end of the file, or a character 26.
     bool eof();
     // Reads the next line (without its end) into text, at most cap characters;
@@ -78,6 +86,8 @@ public:
     std::string read_line(int cap = 255) { return std::string(next_line(cap)); }
     template <int CAP>
     void read_line(ShortString<CAP> &line) { line.assign(next_line(CAP)); }
+    // The next line whole, whatever its length.
+    void read_line(LineString &line) { line.assign(next_line(WHOLE_LINE)); }
 
     void write(std::string_view text);
     void write(char c) { write(std::string_view(&c, 1)); }
@@ -97,6 +107,7 @@ public:
 
 private:
     static constexpr size_t BLOCK = 1 << 16;  // bytes read or written at once
+    static constexpr int WHOLE_LINE = 0x7FFFFFFF;  // a capacity no line reaches
 
     // The next line, at most cap characters; valid until the next read.
     std::string_view next_line(int cap);

@@ -79,6 +79,8 @@ void register_and_destination() {
         REPLACE_REG(ST.OPERAND);
         OUT(",");
         OUT(ST.OPERAND.view());
+    } else {
+        OUT_SAME_DESTINATION();
     }
 }
 

@@ -137,7 +137,7 @@ void STRING_DATA(int kind) {
                 }
                 // An embedded value: <expression>.
                 ++ST.CUR;
-                String255 value;
+                Line value;
                 while (LINE_AT(ST.CUR) != '>' && LINE_AT(ST.CUR) != EOL_MARK) {
                     value.append(platform::upcase(LINE_AT(ST.CUR)));
                     ++ST.CUR;

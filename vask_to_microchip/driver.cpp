@@ -94,6 +94,10 @@ std::string_view REST_OF_LINE(int pos) {
     return ST.LINE.view().substr(static_cast<size_t>(pos - 1), static_cast<size_t>(LINE_END() - pos));
 }
 
+void OUT_SAME_DESTINATION() {
+    if (ST.OPT_GPASM) OUT(",F");
+}
+
 void OUT_LN() {
     ST.OUTPUT_FILE.writeln(ST.OUT_TEXT);
     ST.OUT_TEXT.clear();
@@ -122,6 +126,8 @@ void FINISH_LINE() {
 }
 
 void TRANSLATE_LINE() {
+    // a byte-order mark in front of the source stays in front of the output
+    if (ST.SOURCE_FILE.skip_byte_order_mark()) OUT(platform::UTF8_BYTE_ORDER_MARK);
     OUT(HEADER);
     OUT_LN();
     if (ST.OPT_GPASM) {

@@ -88,18 +88,18 @@ bool is_letter(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The work copy of the expression: its characters, then the end-of-line mark.
 struct WorkText {
-    const String255 &text;
+    const Line &text;
     char operator()(int pos) const { return pos >= 1 && pos <= text.length() ? text.at(pos) : EOL_MARK; }
 };
 
 }  // namespace
 
-void REPLACE_EXPR(String255 &text) {
+void REPLACE_EXPR(Line &text) {
     if (text.empty()) return;
-    const String255 copy = text;
+    const Line copy = text;
     WorkText w{copy};
     const int n = copy.length();
-    String255 result;
+    Line result;
 
     int k = 1;
     while (k <= n) {
@@ -215,7 +215,7 @@ std::string CHAR_CONSTANT(char c) {
     return std::string("'") + c + "'";
 }
 
-void EVAL_NUMBER(const String255 &text, int &value, int &error_pos) {
+void EVAL_NUMBER(const Line &text, int &value, int &error_pos) {
     value = 0;
     error_pos = 0;
     if (text.empty()) return;

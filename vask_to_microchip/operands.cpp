@@ -55,7 +55,7 @@ bool core_register(std::string_view name) {
 // A register name of the part named by .PROCSET becomes its address there
 // (a port also with the $ in front); false for a name that is no register
 // of the part, which stays a name.
-bool part_register(String255 &op) {
+bool part_register(Line &op) {
     std::string_view name = op.view();
     if (name.size() > 1 && name[0] == '$') name.remove_prefix(1);
     const parts::Register *reg = parts::find_register(*ST.PART, name);
@@ -67,13 +67,13 @@ bool part_register(String255 &op) {
 }
 
 // Removes prefix when the operand begins with it.
-void drop_prefix(String255 &op, std::string_view prefix) {
+void drop_prefix(Line &op, std::string_view prefix) {
     if (op.view().substr(0, prefix.size()) == prefix) op.erase(1, static_cast<int>(prefix.size()));
 }
 
 }  // namespace
 
-bool IS_LITERAL(const String255 &op) { return op.length() >= 2 && op.at(1) == '#'; }
+bool IS_LITERAL(const Line &op) { return op.length() >= 2 && op.at(1) == '#'; }
 
 bool SPLIT_BIT_OPERAND() {
     int at = ST.OPERAND.find(":#");
@@ -83,7 +83,7 @@ bool SPLIT_BIT_OPERAND() {
     return true;
 }
 
-void REPLACE_REG(String255 &op) {
+void REPLACE_REG(Line &op) {
     if (op.empty()) return;
     static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].vask; });
     const int row = index.find(op.view());
@@ -97,13 +97,13 @@ void REPLACE_REG(String255 &op) {
     REPLACE_EXPR(op);
 }
 
-void REPLACE_BIT(String255 &op) {
+void REPLACE_BIT(Line &op) {
     if (op.empty()) return;
     drop_prefix(op, "3^");
     REPLACE_EXPR(op);
 }
 
-void REPLACE_ADDR(String255 &op) {
+void REPLACE_ADDR(Line &op) {
     if (op.empty()) return;
     drop_prefix(op, "8^");
     drop_prefix(op, "9^");
@@ -111,7 +111,7 @@ void REPLACE_ADDR(String255 &op) {
     REPLACE_EXPR(op);
 }
 
-void REPLACE_LIT(String255 &op) {
+void REPLACE_LIT(Line &op) {
     if (op.empty()) return;
     drop_prefix(op, "#");
     drop_prefix(op, "8^");

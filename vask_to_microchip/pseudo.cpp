@@ -27,6 +27,8 @@ void write_title() {
     SKIP_BLANKS();
     int start = ST.CUR;
     SKIP_TO_END();
+    // the blanks in front of a comment stay in front of it
+    while (ST.CUR > start && (LINE_AT(ST.CUR - 1) == ' ' || LINE_AT(ST.CUR - 1) == '\t')) --ST.CUR;
     OUT("\"");
     OUT(ST.LINE.copy(start, ST.CUR - start));
     OUT("\"");
@@ -70,7 +72,7 @@ void pseudo_end() {
 void pseudo_ins() {
     int before = ST.CUR;
     GETOPERAND(true);
-    String255 name = ST.OPERAND;
+    Line name = ST.OPERAND;
     if (ST.OPT_GPASM) {
         // The Microchip assemblers open the file by its name as written,
         // letter case included.
@@ -97,6 +99,7 @@ void pseudo_ins() {
     } else if (platform::same_output(name.str(), ST.OUTPUT_PATH) || platform::same_file(name.str(), ST.SOURCE_PATH)) {
         REPORT_ERROR(116);  // the source again, or the file being written
     } else if (ST.INSERT_FILE.open_read(name.str())) {
+        ST.INSERT_FILE.skip_byte_order_mark();  // no part of the text put in
         ST.INSERT_OPEN = true;
     } else {
         REPORT_ERROR(104);
@@ -211,8 +214,8 @@ void pseudo_macro() {
     GETOPERAND(true);
     // A name followed by a blank and a parameter: the parameter is the first
     // of the list, not part of the name.
-    String255 name = ST.OPERAND;
-    String255 first_parameter;
+    Line name = ST.OPERAND;
+    Line first_parameter;
     int blank = name.find(' ');
     if (blank != 0) {
         first_parameter = name.copy(blank + 1, name.length());
@@ -292,7 +295,7 @@ static_assert(sizeof(PROCESSORS) / sizeof(PROCESSORS[0]) == 6, "six processors")
 // The Microchip name of a .PROCSET operand: the processors VASK always knew
 // by their own operands, any other part by its name ("12F508", "PIC12F508");
 // nullptr for an operand that names none (MACINSTR, DATASIZE ...).
-const char *processor_name(const String255 &operand) {
+const char *processor_name(const Line &operand) {
     for (const Processor &proc : PROCESSORS) {
         if (operand == proc.vask) {
             ST.PART = nullptr;

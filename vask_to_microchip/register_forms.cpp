@@ -9,11 +9,14 @@ namespace vask {
 
 namespace {
 
-bool is_w(const String255 &op) { return op == "W"; }
+bool is_w(const Line &op) { return op == "W"; }
 
 // ",destination" when the source names one; else the register stays the destination.
 void optional_destination() {
-    if (!SKIP_COMMA()) return;
+    if (!SKIP_COMMA()) {
+        OUT_SAME_DESTINATION();
+        return;
+    }
     GETOPERAND(false);
     REPLACE_REG(ST.OPERAND);
     OUT(",");
@@ -55,6 +58,7 @@ void ARITH_FORM(const char *name) {
         REPLACE_REG(ST.OPERAND);
         OUT("\t" + op + "WF\t");
         OUT(ST.OPERAND.view());
+        OUT_SAME_DESTINATION();
     } else if (IS_LITERAL(ST.SAVED_OPERAND)) {
         REPLACE_LIT(ST.SAVED_OPERAND);
         OUT("\t" + op + "LW\t");
@@ -82,9 +86,10 @@ void SINGLE_REG_FORM(const char *) {
 void NEGATE_FORM(const char *) {
     GETOPERAND(true);
     REPLACE_REG(ST.OPERAND);
-    String255 reg = ST.OPERAND;
+    Line reg = ST.OPERAND;
     OUT("\t");
     OUT(reg.view());
+    OUT_SAME_DESTINATION();
     OUT_LN();
     OUT("\tINCF\t");
     OUT(reg.view());
@@ -140,8 +145,8 @@ void SET_FORM(const char *) {
 
 void MOVE_FORM(const char *) {
     source_and_destination();
-    String255 &source = ST.SAVED_OPERAND;
-    String255 &destination = ST.OPERAND;
+    Line &source = ST.SAVED_OPERAND;
+    Line &destination = ST.OPERAND;
 
     if (is_w(destination)) {
         if (IS_LITERAL(source)) {

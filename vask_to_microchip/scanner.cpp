@@ -100,7 +100,7 @@ void GETOPERAND(bool check) {
     if (check && !IS_BLANK()) REPORT_ERROR(45);
     SKIP_BLANKS();
 
-    String255 result;
+    Line result;
     int blank_at = 0;     // result position of the first blank of the last run
     int cur_behind = 0;   // CUR just behind that blank
     while (!AT_END() && !AT_COMMA()) {

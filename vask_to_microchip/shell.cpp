@@ -149,7 +149,7 @@ void create_output(std::string given, const String255 &input_shown, const std::s
 
 }  // namespace
 
-void TRIM_BLANKS(String255 &s) {
+void TRIM_BLANKS(Line &s) {
     while (!s.empty() && (is_blank_char(s.at(1)) || is_blank_char(s.at(s.length())))) {
         if (is_blank_char(s.at(1))) s.erase(1, 1);
         if (!s.empty() && is_blank_char(s.at(s.length()))) s.erase(s.length(), 1);

@@ -10,11 +10,13 @@
 
 #include "io.h"
 #include "parts.h"
+#include "line_string.h"
 #include "short_string.h"
 
 namespace vask {
 
 using platform::String255;
+using Line = platform::LineString;  // a text of any length
 using platform::String32;
 
 // The end-of-line mark that stands behind the last significant character
@@ -43,13 +45,13 @@ struct VaskState {
     bool PROGRESS_ROW_OPEN = false;
 
     // line and scanner
-    String255 LINE;
+    Line LINE;
     int LINE_LENGTH = 0;
     int CUR = 1;
     char CUR_CHAR = EOL_MARK;
     String32 SYMBOL;
-    String255 OPERAND;
-    String255 SAVED_OPERAND;
+    Line OPERAND;
+    Line SAVED_OPERAND;
     int SOURCE_LINES = 0;
     int PROGRESS_COUNT = 0;
     bool INSERT_OPEN = false;
@@ -57,8 +59,8 @@ struct VaskState {
     // errors
     bool LINE_HAS_ERROR = false;
     int ERR_COUNT = 0;
-    String255 ERR_TEXT;
-    String255 ERR_CARET;
+    Line ERR_TEXT;
+    Line ERR_CARET;
 
     // local symbols
     LocalEntry LOCAL_TABLE[LOCAL_TABLE_SIZE];
@@ -71,7 +73,7 @@ struct VaskState {
     // pseudo-instructions and the end of the source
     int IF_DEPTH = 0;
     int LIST_DEPTH = 0;
-    String255 START_LABEL;
+    Line START_LABEL;
     bool END_WRITTEN = false;
     // The processor the output has named (LIST P=), empty before the first.
     std::string PROCESSOR;
@@ -112,11 +114,11 @@ void CLOSE_INSERT();
 void CLOSE_FILES();
 // Closes every file after a fatal error; the output file is not kept.
 void ABANDON_FILES();
-void TRIM_BLANKS(String255 &s);
+void TRIM_BLANKS(Line &s);
 
 // ---- scanner (scanner.cpp; the small tests here, read for every character) --
 // Position of the end-of-line mark.
-inline int LINE_END() { return ST.LINE_LENGTH + 1 > 255 ? 255 : ST.LINE_LENGTH + 1; }
+inline int LINE_END() { return ST.LINE_LENGTH + 1; }
 // The character at a 1-based position of the line, the end-of-line mark at
 // and behind the end of the significant text.
 inline char LINE_AT(int pos) {
@@ -180,10 +182,10 @@ int READING_LINE();
 void LOCAL_SYMBOL(String32 &name);
 
 // ---- expressions (expressions.cpp) ---------------------------------------
-void REPLACE_EXPR(String255 &text);
+void REPLACE_EXPR(Line &text);
 // A character as a Microchip character constant.
 std::string CHAR_CONSTANT(char c);
-void EVAL_NUMBER(const String255 &text, int &value, int &error_pos);
+void EVAL_NUMBER(const Line &text, int &value, int &error_pos);
 
 // ---- statement driver and output (driver.cpp) ----------------------------
 void TRANSLATE_LINE();
@@ -193,6 +195,9 @@ void OUT(std::string_view text);  // text on the open output line
 std::string_view REST_OF_LINE(int pos);
 void OUT_LN();                    // ends the output line
 void OUT_PENDING();               // writes the open output line as far as it goes, without its end
+// With /G, ",F" behind a register that receives the result, so that gpasm
+// takes no default destination (its Message 305); without /G nothing.
+void OUT_SAME_DESTINATION();
 
 // ---- pseudo-instructions (pseudo.cpp, data_pseudo.cpp) -------------------
 void TRANSLATE_PSEUDO();
@@ -204,11 +209,11 @@ void BLK_PSEUDO();
 void FILL_PSEUDO();
 
 // ---- operands (operands.cpp) ---------------------------------------------
-void REPLACE_REG(String255 &op);
-void REPLACE_BIT(String255 &op);
-void REPLACE_ADDR(String255 &op);
-void REPLACE_LIT(String255 &op);
-bool IS_LITERAL(const String255 &op);  // "#" and at least one more character
+void REPLACE_REG(Line &op);
+void REPLACE_BIT(Line &op);
+void REPLACE_ADDR(Line &op);
+void REPLACE_LIT(Line &op);
+bool IS_LITERAL(const Line &op);  // "#" and at least one more character
 // A bit operand register:#bit in OPERAND: the register part goes into
 // SAVED_OPERAND, the bit part stays in OPERAND. False when there is no ":#".
 bool SPLIT_BIT_OPERAND();

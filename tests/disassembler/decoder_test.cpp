@@ -84,7 +84,7 @@ TEST(Decoder, EveryDecodeEntry) {
     });
 }
 
-// A part of each 12-bit core, from the table of parts.
+// Two parts of the table of parts.
 const parts::Part &ENHANCED_PART = *parts::find_part("16F527");
 const parts::Part &BASELINE_PART = *parts::find_part("16F57");
 Options part(const parts::Part &p) { Options o; o.part = &p; return o; }

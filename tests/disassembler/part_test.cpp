@@ -8,7 +8,8 @@ namespace {
 
 using dis::S;
 
-// Parts from the table of parts.
+// Parts of the table of parts (gpasm places __CONFIG and __IDLOCS of the
+// PIC16F527 at 16'FFF and 16'440, of the PIC10F200 at 16'FFF and 16'100).
 const parts::Part &PIC16F527 = *parts::find_part("16F527");
 const parts::Part &PIC10F200 = *parts::find_part("10F200");
 
@@ -63,7 +64,7 @@ TEST(Part, ConfigurationWordAndIdLocationsAtThePartsAddresses) {
     for (const Case &c : cases) EXPECT_EQ(header(c.words, c.part, c.proc), c.expected) << c.what;
 }
 
-// A part with registers and bits of its own.
+// A part with registers and bits of its own (p12f508.inc).
 const parts::Part &PIC12F508 = *parts::find_part("12F508");
 
 TEST(Part, RegisterAndBitNamesOfThePart) {
@@ -74,7 +75,7 @@ TEST(Part, RegisterAndBitNamesOfThePart) {
     } cases[] = {
         {0x0026, true, "\tMOVE.8\t\tW,GPIO"},             // MOVWF 6: GPIO, not PORTB
         {0x0025, true, "\tMOVE.8\t\tW,OSCCAL"},           // MOVWF 5: OSCCAL, not PORTA
-        {0x0020, true, "\tMOVE.8\t\tW,INDF"},
+        {0x0020, true, "\tMOVE.8\t\tW,{FSR}"},           // MOVWF 0: indirect, no INDF to reserve at 0
         {0x0021, true, "\tMOVE.8\t\tW,TMR0"},
         {0x0022, true, "\tMOVE.8\t\tW,PCL"},              // a VASK register word: as it is
         {0x0024, true, "\tMOVE.8\t\tW,FSR"},
@@ -93,6 +94,22 @@ TEST(Part, RegisterAndBitNamesOfThePart) {
         dis_test::start_image({c.word}, o);
         S.PASS_2 = true;
         EXPECT_EQ(dis_test::next_statement(), c.expected) << std::hex << c.word;
+    }
+}
+
+TEST(Part, AVaskRegisterWordStandsOnlyForItsOwnAddress) {
+    // a register named like a VASK register of another address (made up:
+    // PORTA at 6) keeps a name of its own, never VASK's PORTA (register 5)
+    static const parts::Register MOVED[] = {{"PORTA", 6, nullptr, 0}, {"PORTB", 7, nullptr, 0}};
+    static const parts::Part MADE_UP = {"MADEUP", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, false, 0xFFF,
+                                        0x200, 4, 1, 0x1F, MOVED, 2, nullptr, nullptr, 0};
+    dis_test::Options o;
+    o.part = &MADE_UP;
+    const std::pair<int, const char *> cases[] = {{0x0026, "\tMOVE.8\t\tW,V_06"}, {0x0027, "\tMOVE.8\t\tW,V_07"}};
+    for (const auto &c : cases) {
+        dis_test::start_image({c.first}, o);
+        S.PASS_2 = true;
+        EXPECT_EQ(dis_test::next_statement(), c.second);
     }
 }
 

@@ -70,6 +70,49 @@ TEST(Shell, StartAddressAnswers) {
     }
 }
 
+TEST(Shell, ProcessorAnswers) {
+    // 54 to 57 as always; a 12-bit-core part by the name Microchip writes
+    // behind "PIC", in either letter case, "PIC" in front too; anything else
+    // (a 14-bit part, an unknown name) is reported and asked at the keyboard.
+    struct Case {
+        const char *entry;
+        const char *typed;
+        const char *part;      // nullptr: answered by number
+        int proc;
+        const char *proc_set;  // .PROCSET, behind it the answers of questions 2 and 3
+        bool reported;
+    } cases[] = {
+        {"54", "", nullptr, 54, "C54,DATASIZE,MACINSTR", false},
+        {"57", "", nullptr, 57, "C57,DATASIZE,MACINSTR", false},
+        {"12F508", "", "12F508", 57, "12F508,DATASIZE,MACINSTR", false},
+        {"10f200", "", "10F200", 57, "10F200,DATASIZE,MACINSTR", false},
+        {"PIC12F508", "", "12F508", 57, "12F508,DATASIZE,MACINSTR", false},
+        {"16C56A", "", "16C56A", 57, "16C56A,DATASIZE,MACINSTR", false},
+        {"16F57", "", "16F57", 57, "16F57,DATASIZE,MACINSTR", false},
+        {"16F527", "", "16F527", 57, "16F527,DATASIZE,MACINSTR", false},
+        {"16C71", "56\n", nullptr, 56, "C56,DATASIZE,MACINSTR", true},
+        {"12F999", "12f509\n", "12F509", 57, "12F509,DATASIZE,MACINSTR", true},
+        {"58", "\n", nullptr, 57, "C57,DATASIZE,MACINSTR", true},
+    };
+    for (const Case &c : cases) {
+        Keyboard keyboard(std::string(c.typed) + "\n\n\n\n\n");
+        dis::INIT_STATE();
+        S.ENTRY_INDEX = 1;
+        S.ENTRIES[1] = c.entry;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        dis::ASK_QUESTIONS();
+        std::string report = testing::internal::GetCapturedStderr();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(S.PART == nullptr ? std::string() : std::string(S.PART->name), c.part ? c.part : "") << c.entry;
+        if (c.part == nullptr) {
+            EXPECT_EQ(S.PROC_NUMBER, c.proc) << c.entry;
+        }
+        EXPECT_EQ(S.PROC_SET, c.proc_set) << c.entry;
+        EXPECT_EQ(report.empty(), !c.reported) << c.entry << ": " << report;
+    }
+}
+
 class CommandLine : public testing::Test {
 protected:
     // a folder of its own, since the names carry no folder

@@ -66,6 +66,12 @@ bool safe_name(const std::string &text) {
     if (text.find("..") != std::string::npos) return false;
     if (text.empty() || text[0] != '/') return text.find('\0') == std::string::npos;
     if (text == "/dev/null") return true;
+    // a switch with a value (/W:file): the value is a name of its own
+    size_t colon = text.find(':');
+    if (colon != std::string::npos && text.find('/', 1) > colon) {
+        std::string value = text.substr(colon + 1);
+        return value.empty() || safe_name(value);
+    }
     // a switch: a slash and a word without another slash or a dot
     return text.find('/', 1) == std::string::npos && text.find('.') == std::string::npos;
 }
@@ -162,6 +168,20 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
     for (const auto &[name, text] : before)
         if (!after.count(name)) violation("a file vanished: " + name);
     if (program.failing.count(status) && !written.empty()) violation("a failed run wrote " + written[0]);
+    // the files the command line names besides the output (a names file) are allowed, of their kind
+    const std::vector<std::string> named = program.named_files(params);
+    std::vector<std::string> outputs;
+    for (const std::string &name : written) {
+        bool is_named = false;
+        for (const std::string &n : named)
+            if (platform::same_letters(name, n) || platform::same_letters("./" + name, n)) is_named = true;
+        if (!is_named) {
+            outputs.push_back(name);
+        } else if (!program.is_named_file(after[name])) {
+            violation("a file the command line names was written with a text not of its kind: " + name);
+        }
+    }
+    written = outputs;
     if (written.size() > 1) violation("more than one file written: " + written[0] + ", " + written[1]);
     for (const std::string &read : program.read_files()) {
         for (const std::string &name : written)

@@ -5,8 +5,9 @@
 // - the exit status is one the program documents;
 // - the files the program read are byte for byte as they were;
 // - a run that fails (status 1, 3 or 4) leaves every file as it was;
-// - a finished run writes at most one file (its output), in the folder,
-//   and the output file of the program's kind only;
+// - a finished run writes, in the folder, at most one output file of the
+//   program's kind, and besides it only the files the command line names for
+//   writing (DIS_C5X's names file of /W:), each of its kind;
 // - no temporary file stays behind.
 //
 // A violation aborts, which the fuzzer reports with the input.
@@ -33,6 +34,11 @@ struct Program {
     std::function<std::vector<std::string>()> read_files;
     // Whether a file the run wrote has the name and text of the program's output.
     std::function<bool(const std::string &name, const std::string &text)> is_output;
+    // The files other than the output that the parameters name for writing (none by default).
+    std::function<std::vector<std::string>(const std::vector<std::string> &)> named_files =
+        [](const std::vector<std::string> &) { return std::vector<std::string>(); };
+    // Whether a written file named so has the text of its kind.
+    std::function<bool(const std::string &text)> is_named_file = [](const std::string &) { return false; };
 };
 
 // The program under test; each fuzz target defines it.

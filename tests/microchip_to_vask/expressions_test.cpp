@@ -16,7 +16,7 @@ class Expressions : public ::testing::Test {
 protected:
     void SetUp() override { INIT_STATE(S); }
     std::string expr(const char *in) {
-        String255 text = in;
+        Line text = in;
         REPLACE_EXPR(S, text);
         return text.str();
     }
@@ -177,13 +177,12 @@ TEST_F(Expressions, TraceWithDebug) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "REPLACE_EXPR: in: 0x10 out: 16'10\n");
 }
 
-TEST_F(Expressions, GrowthIsCutAtTheCapacity) {
-    std::string many;
-    for (int i = 0; i < 63; ++i) many += ".1+";
-    String255 text(many);
+TEST_F(Expressions, GrowthKeepsEveryCharacter) {
+    std::string many, vask;
+    for (int i = 0; i < 100; ++i) many += ".1+", vask += "10'1+";
+    Line text(many);
     REPLACE_EXPR(S, text);
-    EXPECT_EQ(text.length(), 255);
-    EXPECT_EQ(text.copy(1, 12), "10'1+10'1+10");
+    EXPECT_EQ(text.view(), vask);
 }
 
 TEST_F(Expressions, RegistersByProcessor) {
@@ -205,7 +204,7 @@ TEST_F(Expressions, RegistersByProcessor) {
     for (const RegCase &c : cases) {
         S.OPT_71 = c.c71;
         S.OPT_84 = c.c84;
-        String255 text = c.in;
+        Line text = c.in;
         TRANSLATE_REG(S, text);
         EXPECT_EQ(text, c.out) << c.in << " /7 " << c.c71 << " /8 " << c.c84;
     }
@@ -217,7 +216,7 @@ TEST_F(Expressions, RegistersByProcessor) {
         {"DEST", "SAME"}, {"DEST-1", "W"}, {"D", "D"},       {"2", "2"},     {"", ""},
     };
     for (const Case &c : dests) {
-        String255 text = c.in;
+        Line text = c.in;
         TRANSLATE_DEST(S, text);
         EXPECT_EQ(text, c.out) << c.in;
     }

@@ -138,12 +138,13 @@ TEST_F(Scanner, UnquoteAndReplaceWord) {
 }
 
 TEST_F(Scanner, LineKeepsItsMarkWhenItGrows) {
-    load(std::string(254, 'x'));
-    EXPECT_EQ(S.LINE.length(), 255);
+    load(std::string(400, 'x'));
+    EXPECT_EQ(S.LINE.length(), 401);
     LINE_INSERT(S, 10, "abc");
-    EXPECT_EQ(S.LINE.length(), 255);
-    EXPECT_EQ(S.LINE.at(255), EOL_MARK);
+    EXPECT_EQ(S.LINE.length(), 404);
+    EXPECT_EQ(S.LINE.at(404), EOL_MARK);
     EXPECT_EQ(LINE_TEXT(S).substr(8, 4), "xabc");
+    EXPECT_EQ(LINE_TEXT(S), std::string(9, 'x') + "abc" + std::string(391, 'x'));
     // an insert at or behind the mark goes in front of it
     load("ab");
     LINE_INSERT(S, 9, "c");

@@ -66,7 +66,9 @@ protected:
     }
     State S;
     std::string console;
-    std::string path = ::testing::TempDir() + "c5x_vask_statements.out";
+    // a file of each test's own: ctest runs the tests side by side
+    std::string path = ::testing::TempDir() + "c5x_vask_statements_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".out";
 };
 
 TEST_F(Statements, LabelsAssignmentsAndMacroHeaders) {
@@ -186,7 +188,9 @@ TEST_F(Statements, Directives) {
         {"", "\tPAGE", "\t.PAGE"},
         {"", "\tINCLUDE\t\"p16c5x.inc\"", "\t.INS\tp16c5x.inc"},
         {"", "\tTITLE\t'Demo' ; c", "\t.TITLE\tDemo ; c"},
-        {"", "\tSUBTITL\tplain", "\t.CHAP\tplain", 8, 46},
+        {"", "\tSUBTITL\tplain", "\t.CHAP\tplain"},
+        {"", "\tTITLE ELECTRONIC DICE ; c", "\t.TITLE ELECTRONIC DICE ; c"},
+        {"", "\tsubtitle\tpart two\t", "\t.CHAP\tpart two\t"},
         {"", "\tLIST\tP=16C54 ; c", "\t; LIST\tP=16C54 ; c"},
     };
     for (const Case &c : cases) check(c);
@@ -206,6 +210,12 @@ TEST_F(Statements, LaterNotation) {
         {"", "END", ".END"},
         {"", "ORG 0", ".LOC 0"},
         {"", "B start", "JUMP START"},
+        // an operand that begins like a mnemonic stays the operand
+        {"", "MOVLW B'10000111'", "MOVE.8 #2'10000111,W"},
+        {"", "movlw d'10' ; c", "MOVE.8 #10'10,W ; c"},
+        {"", "CALL B", "CALL B"},
+        {"", "GOTO BC", "JUMP BC"},
+        {"", "B\tgoto\tB", "B:\tJUMP\tB"},
         {"", "loop:\tdecfsz\tx,f", "loop:\tDECSKIP.8,ZS\tX"},
         {"", "\tloop: goto loop", "\tloop: JUMP LOOP"},
         {"", "  here  nop", "  here:  NOP"},
@@ -221,6 +231,14 @@ TEST_F(Statements, LaterNotation) {
         {"", "\tvariable v=1", "\tv == 1"},
         {"", "\tVARIABLE v", mchip + "VARIABLE V", 0, 0, NOTE_KEPT},
         {"", "\tCONSTANT a=1, b=2", mchip + "CONSTANT A=1, B=2", 0, 0, NOTE_KEPT},
+        // EEPROM data, also in column 1, with its texts quoted
+        {"", "DE \"BSUIR\"", mchip + "DE \"BSUIR\"", 0, 0, NOTE_KEPT},
+        {"", "\tde\t\"OK\", 0 ; c", "\t.MCHIP\tDE\t\"OK\", 0 ; c", 0, 0, NOTE_KEPT},
+        // an operand left empty is an error, as in gpasm
+        {"", "\tincf\tx,", "\tINC.8\tX", 10, 44},
+        {"", "\tADDWF 8,,", "\tADD.8 8,", 10, 44},
+        {"", "\tmovlw ; c", "\tMOVE.8 #,W; c", 9, 44},
+        {"", "\tbsf\t3,", "\tSET.8\tF:#", 10, 44},
         // destinations by their value
         {"", "\tincf\tx,0x01", "\tINC.8\tX"},
         {"", "\tmovf\tx,01h", "\tMOVE.8\tX,X"},
@@ -269,6 +287,22 @@ TEST_F(Statements, LaterNotation) {
         {"", "#undefine LED", "; #undefine LED"},
         {"", "\tbsf\tLED", "\tSET.8\tLED:#", 11, 42},
         {"", "#define DEBUG", mchip + "#DEFINE DEBUG", 0, 0, NOTE_KEPT},
+        // a text naming another text goes in through the chain
+        {"", "#define h_txd GPIO,3", "; #define h_txd GPIO,3", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "#define d_rxd h_txd", "; #define d_rxd h_txd", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "\tbsf\td_rxd", "\tSET.8\tGPIO:#3"},
+        // a quoted text is a text, no value
+        {"", "#define ID \"SCEE\"", "; #define ID \"SCEE\"", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "\tdt\tID", mchip + "DT\t\"SCEE\"", 0, 0, NOTE_KEPT},
+        {"", "#define CH 'a'", "CH = \"a\""},
+        {"", "#define HEXV 0x1f", "HEXV = 16'1F"},
+        {"", "#define QV h'1f'", "QV = 16'1F"},
+        // parameters take the arguments of each use
+        {"", "#define TWICE(x) ((x) << 1)", "; #define TWICE(x) ((x) << 1)", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "#define SUM2(a, b) (a + b)", "; #define SUM2(a, b) (a + b)", 0, 0, NOTE_TEXT_DEFINE},
+        {"", "\tmovlw\tTWICE(3)", "\tMOVE.8\t#((3).SL.1),W"},
+        {"", "\tmovlw\tSUM2(1, TWICE(x))", "\tMOVE.8\t#(1+((X).SL.1)),W"},
+        {"", "\tmovlw\tTWICE", "\tMOVE.8\t#TWICE,W"},
         // conditional blocks: IF ones are VASK blocks, the others stay .MCHIP lines
         {"", "#ifdef DEBUG", mchip + "#IFDEF DEBUG", 0, 0, NOTE_KEPT},
         {"", "\tif LIMIT == 10", "\t.IF LIMIT.EQ.10"},
@@ -423,18 +457,20 @@ TEST_F(Statements, ListOptionsBecomeHeaderLines) {
     }
 }
 
-TEST_F(Statements, LongLinesKeepTheirEndMark) {
-    // a label in front of a full line pushes its end out; the mark stays last
+TEST_F(Statements, LongLinesComeThroughWhole) {
+    // a label in front of a long line keeps all of it; the mark stays last
     const std::string line = "L" + std::string(253, ' ');
-    EXPECT_EQ(translate(line), "L:" + std::string(252, ' '));
-    EXPECT_EQ(S.LINE.at(255), EOL_MARK);
+    EXPECT_EQ(translate(line), "L:" + std::string(253, ' '));
+    EXPECT_EQ(S.LINE.at(256), EOL_MARK);
 
-    // a DATA list that grows past the capacity ends at the cut
-    std::string data = "\tDATA\t0x1";
-    while (data.size() < 240) data += ",0x1";
-    const std::string out = translate(data);
-    EXPECT_EQ(out.size(), 254u);
-    EXPECT_EQ(out.substr(0, 10), "\t.16\t16'1,");
+    // a DATA list that grows keeps every value
+    std::string data = "\tDATA\t0x1", vask = "\t.16\t16'1";
+    while (data.size() < 400) data += ",0x1", vask += ",16'1";
+    EXPECT_EQ(translate(data), vask);
+
+    // an EQU whose value grows, in front of a long comment
+    const std::string comment = ";" + std::string(242, 'c');
+    EXPECT_EQ(translate("V\tEQU\t0x10\t" + comment), "V\t=\t16'10\t" + comment);
 }
 
 }  // namespace

@@ -53,6 +53,36 @@ protected:
 
 using Lines = std::vector<std::string>;
 
+TEST_F(Scratch, LineStringReaderGetsLinesOfAnyLength) {
+    const std::string line(70000, 'x');  // longer than a block read at once
+    put("long.txt", line + "\r\n" + std::string(300, 'y') + "\nz");
+    TextFile f;
+    ASSERT_TRUE(f.open_read(path("long.txt")));
+    platform::LineString text;
+    f.read_line(text);
+    EXPECT_EQ(text.view(), line);
+    f.read_line(text);
+    EXPECT_EQ(text.view(), std::string(300, 'y'));
+    f.read_line(text);
+    EXPECT_EQ(text.view(), "z");
+    EXPECT_TRUE(f.eof());
+}
+
+TEST_F(Scratch, ByteOrderMarkIsPassedOverAtTheStartOnly) {
+    const std::string bom = "\xEF\xBB\xBF";
+    put("bom.txt", bom + "a\r\n" + bom + "b");
+    TextFile f;
+    ASSERT_TRUE(f.open_read(path("bom.txt")));
+    EXPECT_TRUE(f.skip_byte_order_mark());
+    EXPECT_EQ("a", f.read_line());
+    EXPECT_FALSE(f.skip_byte_order_mark());  // inside the text it is text
+    EXPECT_EQ(bom + "b", f.read_line());
+    put("plain.txt", "\xEF\xBB");
+    ASSERT_TRUE(f.open_read(path("plain.txt")));
+    EXPECT_FALSE(f.skip_byte_order_mark());
+    EXPECT_EQ("\xEF\xBB", f.read_line());
+}
+
 TEST_F(Scratch, LinesEndAtCrCrLfOrLf) {
     EXPECT_EQ((Lines{"a", "b", "c", "d"}), lines_of("a\rb\r\nc\nd"));
     EXPECT_EQ((Lines{"a", "", "b"}), lines_of("a\n\nb\r\n"));

@@ -11,7 +11,7 @@ namespace {
 std::string translate_expr(const std::string &text, int radix = 10) {
     vask::INIT_STATE();
     ST.DEFAULT_RADIX = radix;
-    vask::String255 t(text);
+    vask::Line t(text);
     vask::REPLACE_EXPR(t);
     return t.str();
 }
@@ -53,22 +53,22 @@ TEST(Expressions, DefaultRadixDecidesThePrefix) {
 
 TEST(Expressions, LongSymbolsAndLongResults) {
     EXPECT_EQ(translate_expr(std::string(40, 'A')), std::string(32, 'A'));
-    // Prefixes lengthen the text; the result is cut at 255 characters.
-    std::string many;
-    for (int i = 0; i < 60; ++i) many += "B'1+";
-    EXPECT_EQ(translate_expr(many).size(), 255u);
+    // Prefixes lengthen the text; every character of the result is kept.
+    std::string many, mchip;
+    for (int i = 0; i < 100; ++i) many += "2'1+", mchip += "B'1'+";
+    EXPECT_EQ(translate_expr(many + "1"), mchip + "1");
 }
 
 TEST(Expressions, LocalSymbolsShareOneNumberPerScope) {
     vask::INIT_STATE();
-    vask::String255 a("LOOP$+1");
-    vask::String255 b("X$-LOOP$");
+    vask::Line a("LOOP$+1");
+    vask::Line b("X$-LOOP$");
     vask::REPLACE_EXPR(a);
     vask::REPLACE_EXPR(b);
     EXPECT_EQ(a, "M_0+1");
     EXPECT_EQ(b, "M_1-M_0");
     ST.LOCAL_COUNT = 0;  // an ordinary label
-    vask::String255 c("LOOP$");
+    vask::Line c("LOOP$");
     vask::REPLACE_EXPR(c);
     EXPECT_EQ(c, "M_2");
 }
@@ -112,12 +112,12 @@ TEST(Expressions, EvalNumber) {
         ST.DEFAULT_RADIX = c.radix;
         int value = -1;
         int pos = -1;
-        vask::EVAL_NUMBER(vask::String255(c.text), value, pos);
+        vask::EVAL_NUMBER(vask::Line(c.text), value, pos);
         EXPECT_EQ(value, c.value) << c.text;
         EXPECT_EQ(pos != 0, c.fails) << c.text;
     }
     int value = 0;
     int pos = 0;
-    vask::EVAL_NUMBER(vask::String255("12Z"), value, pos);
+    vask::EVAL_NUMBER(vask::Line("12Z"), value, pos);
     EXPECT_EQ(pos, 3);
 }

@@ -6,11 +6,11 @@
 
 namespace {
 
-using Translator = void (*)(vask::String255 &);
+using Translator = void (*)(vask::Line &);
 
 std::string run(Translator translator, const char *text) {
     vask::INIT_STATE();
-    vask::String255 op(text);
+    vask::Line op(text);
     translator(op);
     return op.str();
 }

@@ -93,15 +93,16 @@ TEST(Scanner, LocalLabelGetsItsGeneratedNameAndStopsOnTheColon) {
     EXPECT_EQ(vask::LINE_AT(ST.CUR), ':');
 }
 
-TEST(Scanner, LineOf255CharactersEndsAtItsLastCharacter) {
-    std::string line(254, 'a');
+TEST(Scanner, LongLineEndsBehindItsLastCharacter) {
+    std::string line(399, 'a');
     line += 'b';
     set_line(line);
-    ST.CUR = 255;
+    ST.CUR = 400;
+    EXPECT_FALSE(vask::AT_END());
+    EXPECT_EQ(ST.CUR_CHAR, 'b');
+    ST.CUR = 401;
     EXPECT_TRUE(vask::AT_END());
     EXPECT_EQ(ST.CUR_CHAR, vask::EOL_MARK);
-    ST.CUR = 254;
-    EXPECT_FALSE(vask::AT_END());
 }
 
 TEST(Scanner, SeparatorAndCommaChecks) {

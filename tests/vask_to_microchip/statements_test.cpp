@@ -77,7 +77,7 @@ TEST(Statements, PseudoInstructions) {
         {".PROCSET C54,C71\n", "\tLIST\tP=16C54\n\tLIST\tP=16C71\n;\tPROCSET\tC54,C71\n", 0},
         {".PROCSET C99\n", ";\tPROCSET\tC99\n", 0},
         {".PROC C57\n", ";\tPROC\tC57\n", 0},
-        {".TITLE Main program ;x\n", "\tTITLE\t\"Main program \"\t;x\n", 0},
+        {".TITLE Main program ;x\n", "\tTITLE\t\"Main program\" ;x\n", 0},
         {".CHAP\n", "\tPAGE\n", 0},
         {".CHAP Part two\n", "\tSUBTITL\t\"Part two\"\n", 0},
         {".PAGE\n", "\tPAGE\n", 0},

@@ -1,0 +1,3 @@
+﻿	LIST P=16C57
+	movlw 1 ; été
+	end
