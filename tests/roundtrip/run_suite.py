@@ -9,6 +9,8 @@
   run_suite.py [tool options] random-sources --seed S --count N
   run_suite.py [tool options] random-images --seed S --count N
   run_suite.py [tool options] random-hex-images --seed S --count N   with holes, ID locations ...
+  run_suite.py [tool options] part-sources --part P --seed S --count N   random programs for part P
+  run_suite.py [tool options] part-images --part P --seed S --count N    random HEX images for part P
   run_suite.py [tool options] survey DIR        try real programs; report, never fail
                                                 (--normalize: rewrite later assemblers' forms first)
 
@@ -36,6 +38,8 @@ import tempfile    # noqa: E402
 
 import gen_image   # noqa: E402
 import gen_source  # noqa: E402
+import gen_part_source  # noqa: E402
+import part_maps   # noqa: E402
 import assembler   # noqa: E402
 import known       # noqa: E402
 import normalize   # noqa: E402
@@ -291,6 +295,66 @@ def run_random_hex_images(tools, args, tally):
             print("      words: " + " ".join("%X:%03X" % (a, image[a]) for a in sorted(image)[:400]))
 
 
+def run_part_sources(tools, args, tally):
+    """Random programs for the part given with --part, each naming it."""
+    part = args.part.upper()
+    if part not in part_maps.MAPS:
+        usage_error("part-sources: no memory map for part %s" % args.part)
+    rng = random.Random(args.seed)
+    for i in range(args.count):
+        with tempfile.TemporaryDirectory(prefix="c5x_part_sources_") as work:
+            path = os.path.join(work, "R%d.ASM" % i)
+            with open(path, "w", encoding="latin-1", newline="\r\n") as f:
+                f.write(gen_part_source.program(rng, part))
+            result = trips.part_source_trip(tools, path, part, keep=args.keep,
+                                            name="random program %d of seed %d for the PIC%s" % (i, args.seed, part))
+            if not tally.record(result, allowed_kinds=[], strict_input=True):
+                print("      program:\n" + programs.read_text(path))
+
+
+def random_part_image(rng, part):
+    """Words by address within the part's program memory, as an Intel HEX
+    file gives them: a random program with holes, at times the calibration
+    MOVLW in the last word (where the part has one), the configuration word
+    at its address, ID locations at the part's."""
+    size, ids, calibration = part_maps.MAPS[part]
+    top = size - 1 if calibration else size
+    words = gen_image.image(rng)[:top]
+    start = rng.choice([0, 0, rng.randrange(top - len(words) + 1)])
+    image = {start + i: w for i, w in enumerate(words)}
+    for _ in range(rng.choice([1, 2, 3, 8])):
+        if len(image) <= 1:
+            break
+        first = rng.choice(sorted(image))
+        for a in range(first, first + rng.choice([1, 1, 2, 5, 40])):
+            image.pop(a, None)
+    if calibration and rng.random() < 0.7:
+        image[size - 1] = 0xC00 | rng.randrange(256)
+    if rng.random() < 0.8:
+        image[part_maps.CONFIG_ADDRESS] = rng.randrange(0x1000)
+    if rng.random() < 0.6:
+        big = rng.random() < 0.3
+        for i in range(rng.choice([4, 4, 1, 2])):
+            image[ids + i] = rng.randrange(0x1000 if big else 0x10)
+    return image, start
+
+
+def run_part_images(tools, args, tally):
+    """Random Intel HEX images for the part given with --part, disassembled
+    for it by name; gpasm is given no -p on the way back."""
+    part = args.part.upper()
+    if part not in part_maps.MAPS:
+        usage_error("part-images: no memory map for part %s" % args.part)
+    rng = random.Random(args.seed)
+    for i in range(args.count):
+        image, start = random_part_image(rng, part)
+        combo = trips.ALL_COMBINATIONS[i % len(trips.ALL_COMBINATIONS)]
+        r = trips.hex_image_trip(tools, image, part, None, *combo, keep=args.keep, start=start,
+                                 name="random HEX image %d of seed %d (%d words)" % (i, args.seed, len(image)))
+        if not tally.record(r, allowed_kinds=IMAGE_KINDS):
+            print("      words: " + " ".join("%X:%03X" % (a, image[a]) for a in sorted(image)[:400]))
+
+
 def run_hex_images(tools, args, tally):
     """Intel HEX files, each with every combination of the answers, for the
     part given with --part (gpasm's name of it with --gpasm-part)."""
@@ -489,7 +553,8 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10)
     ap.add_argument("suite", choices=["check", "sources", "vask-sources", "images", "hex-images",
-                                      "random-sources", "random-images", "random-hex-images", "survey"])
+                                      "random-sources", "random-images", "random-hex-images", "part-sources",
+                                      "part-images", "survey"])
     ap.add_argument("paths", nargs="*")
     args = ap.parse_intermixed_args()
     if args.suite == "check":
@@ -507,7 +572,8 @@ def main():
     {"check": run_check, "sources": run_sources, "vask-sources": run_vask_sources, "images": run_images,
      "random-sources": run_random_sources,
      "random-images": run_random_images, "hex-images": run_hex_images,
-     "random-hex-images": run_random_hex_images, "survey": run_survey}[args.suite](tools, args, tally)
+     "random-hex-images": run_random_hex_images,
+     "part-sources": run_part_sources, "part-images": run_part_images, "survey": run_survey}[args.suite](tools, args, tally)
     if args.suite not in ("check", "survey"):
         tally.summary(args.suite)
     if args.suite != "check" and not tally.failures and not sum(tally.counts.values()):

@@ -407,3 +407,44 @@ def hex_image_trip(tools, image, part, gpasm_part, suffixes, macros, areas, keep
                 result.fail("address 16'%04X: %s in the image, %s from the round trip\n    translated %s"
                             % (address, _hex(wa), _hex(wb), _listed(b, address)))
     return result
+
+
+def part_source_trip(tools, path, part, keep=None, name=None):
+    """Source round trip of a source for a part that names its processor:
+    gpasm -p PART gives A; C5X_VASK, then VASK_C5X /G; gpasm WITHOUT -p on the
+    translation gives B; A and B must hold the same words at the same
+    addresses (configuration word and ID locations too, holes as holes)."""
+    result = TripResult(name or os.path.basename(path))
+    lines_m = text_lines(programs.read_text(path))
+    with Workspace(keep) as work:
+        a = assembler.assemble(lines_m, work, "a", [], part.lower())
+        if not a.ok:
+            result.status = "skipped"     # counted as a failure: the generator wrote a wrong program
+            result.differences.append(Difference("", "gpasm -p %s cannot assemble the source: %s"
+                                                 % (part, (a.errors[:1] or a.messages.strip()[:300]))))
+            return result
+        result.image = a.words
+        shutil.copyfile(path, os.path.join(work, "M.ASM"))
+        r1 = programs.c5x_vask(tools, work, "M.ASM", "V.ASM")
+        problem = r1.problem({0})
+        if problem or not r1.output_found:
+            return result.fail("C5X_VASK: %s\n%s" % (problem or "no output file", r1.console[-2000:]))
+        result.input_errors = programs.error_lines(r1.console)
+        r2 = programs.vask_c5x(tools, work, "V.ASM", "MP.ASM")
+        problem = r2.problem({0})
+        if problem or not r2.output_found:
+            return result.fail("VASK_C5X: %s\n%s" % (problem or "no output file", r2.console[-2000:]))
+        result.vask_errors = programs.error_lines(r2.console)
+        b = assembler.assemble(text_lines(r2.output), work, "b", [], None)
+        if not b.ok:
+            return result.fail("gpasm (without -p) cannot assemble the translation:\n"
+                               + b.messages.strip()[:2000])
+        if not a.words:
+            return result.fail("nothing to compare: the source gives no word")
+        for address in sorted(set(a.words) | set(b.words)):
+            wa, wb = a.words.get(address), b.words.get(address)
+            if wa != wb:
+                return result.fail("address 16'%04X: %s from the source, %s from the round trip\n"
+                                   "    source %s\n    translated %s"
+                                   % (address, _hex(wa), _hex(wb), _listed(a, address), _listed(b, address)))
+    return result
