@@ -103,6 +103,10 @@ bool DECODE_MACRO(int entry) {
         return true;
 
     case Macro::PAGE_CALL: {
+        // PAGECALL sets both page bits only where the part has four pages or
+        // more; elsewhere VASK_C5X writes the bits the part has, so these
+        // words stay what they are
+        if (S.PART != nullptr && S.PART->pages < 4) return false;
         LOOK_AHEAD();
         int w2 = CURRENT_WORD();
         if (w2 == BCF_3_6 || w2 == BSF_3_6) {

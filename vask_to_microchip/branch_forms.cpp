@@ -182,6 +182,15 @@ const PageLine PAGE_SELECT[] = {
     {"CALL", "%"},
 };
 static_assert(sizeof(PAGE_SELECT) / sizeof(PAGE_SELECT[0]) == 11, "ten page-select lines and the call");
+const size_t PA0_LINES = 5;   // the first five lines set PA0, the next five PA1
+
+// Whether a page-select line is written: a part named by its name has the page
+// bits of its pages only (PA0 from two pages on, PA1 from four), as gpasm's
+// LCALL sets them; the PIC16C54 to 57 take both, as they always did.
+bool page_line_written(size_t index) {
+    if (ST.PART == nullptr || index >= 2 * PA0_LINES) return true;
+    return ST.PART->pages >= (index < PA0_LINES ? 2u : 4u);
+}
 
 }  // namespace
 
@@ -190,7 +199,9 @@ void PAGECALL_FORM(const char *) {
     REPLACE_ADDR(ST.OPERAND);
     const std::string_view target = ST.OPERAND.view();
     bool first = true;
-    for (const PageLine &line : PAGE_SELECT) {
+    for (size_t index = 0; index < sizeof(PAGE_SELECT) / sizeof(PAGE_SELECT[0]); ++index) {
+        if (!page_line_written(index)) continue;
+        const PageLine &line = PAGE_SELECT[index];
         if (!first) OUT_LN();
         first = false;
         OUT("\t");
