@@ -21,24 +21,8 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True
-
-
-def words_of(path):
-    words, high = {}, 0
-    with open(path) as f:
-        for line in f:
-            line = line.strip()
-            if not line.startswith(":"):
-                continue
-            b = bytes.fromhex(line[1:])
-            count, address, kind = b[0], (b[1] << 8) | b[2], b[3]
-            if kind == 4:
-                high = ((b[4] << 8) | b[5]) << 16
-            if kind != 0:
-                continue
-            for i in range(0, count, 2):
-                words[(high + address + i) // 2] = b[4 + i] | (b[5 + i] << 8)
-    return words
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from assembler import read_hex  # noqa: E402
 
 
 def run(cmd, cwd):
@@ -53,7 +37,7 @@ def assemble(gpasm, work, name, part):
     hex_path = os.path.join(work, os.path.splitext(name)[0] + ".hex")
     if status != 0 or "Error[" in out or not os.path.exists(hex_path):
         return None, out
-    return words_of(hex_path), out
+    return read_hex(hex_path), out
 
 
 def trip(gpasm, vask_c5x, c5x_vask, path):

@@ -282,17 +282,26 @@ def random_hex_image(rng, size):
     return image, start
 
 
-def run_random_hex_images(tools, args, tally):
+def _random_hex_image_trips(tools, args, tally, make):
+    """The image trips of args.count random HEX images; make(rng) gives an
+    image, its start, the part answered and gpasm's name of it."""
     rng = random.Random(args.seed)
     for i in range(args.count):
-        processor = rng.choice(sorted(HEX_PROCESSORS))
-        gpasm_part, size = HEX_PROCESSORS[processor]
-        image, start = random_hex_image(rng, size)
+        image, start, part, gpasm_part = make(rng)
         combo = trips.ALL_COMBINATIONS[i % len(trips.ALL_COMBINATIONS)]
-        r = trips.hex_image_trip(tools, image, processor, gpasm_part, *combo, keep=args.keep, start=start,
+        r = trips.hex_image_trip(tools, image, part, gpasm_part, *combo, keep=args.keep, start=start,
                                  name="random HEX image %d of seed %d (%d words)" % (i, args.seed, len(image)))
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
             print("      words: " + " ".join("%X:%03X" % (a, image[a]) for a in sorted(image)[:400]))
+
+
+def run_random_hex_images(tools, args, tally):
+    def make(rng):
+        processor = rng.choice(sorted(HEX_PROCESSORS))
+        gpasm_part, size = HEX_PROCESSORS[processor]
+        image, start = random_hex_image(rng, size)
+        return image, start, processor, gpasm_part
+    _random_hex_image_trips(tools, args, tally, make)
 
 
 def run_part_sources(tools, args, tally):
@@ -345,14 +354,7 @@ def run_part_images(tools, args, tally):
     part = args.part.upper()
     if part not in part_maps.MAPS:
         usage_error("part-images: no memory map for part %s" % args.part)
-    rng = random.Random(args.seed)
-    for i in range(args.count):
-        image, start = random_part_image(rng, part)
-        combo = trips.ALL_COMBINATIONS[i % len(trips.ALL_COMBINATIONS)]
-        r = trips.hex_image_trip(tools, image, part, None, *combo, keep=args.keep, start=start,
-                                 name="random HEX image %d of seed %d (%d words)" % (i, args.seed, len(image)))
-        if not tally.record(r, allowed_kinds=IMAGE_KINDS):
-            print("      words: " + " ".join("%X:%03X" % (a, image[a]) for a in sorted(image)[:400]))
+    _random_hex_image_trips(tools, args, tally, lambda rng: random_part_image(rng, part) + (part, None))
 
 
 def run_hex_images(tools, args, tally):

@@ -220,6 +220,15 @@ def _dis_statements(listing):
     return found
 
 
+def _write_image(work, words, names):
+    """P.BIN of the words, and P.NAM of the names text beside it when given."""
+    with open(os.path.join(work, "P.BIN"), "wb") as f:
+        f.write(b"".join(bytes((w & 0xFF, (w >> 8) & 0xFF)) for w in words))
+    if names is not None:
+        with open(os.path.join(work, "P.NAM"), "w", newline="") as f:
+            f.write(names)
+
+
 def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", start=0, processor=57,
                names=None):
     """Image round trip of a list of 12-bit words from the start address on,
@@ -231,11 +240,7 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
     result = TripResult(label)
     image = {start + i: w for i, w in enumerate(words)}
     with Workspace(keep) as work:
-        with open(os.path.join(work, "P.BIN"), "wb") as f:
-            f.write(b"".join(bytes((w & 0xFF, (w >> 8) & 0xFF)) for w in words))
-        if names is not None:
-            with open(os.path.join(work, "P.NAM"), "w", newline="") as f:
-                f.write(names)
+        _write_image(work, words, names)
         r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start,
                               processor=processor)
         problem = r1.problem({0})
@@ -298,11 +303,7 @@ def names_cycle(tools, words, suffixes, macros, areas, keep=None, name="image", 
                                                        ", start 16'%X" % start if start else "")
     result = TripResult(label)
     with Workspace(keep) as work:
-        with open(os.path.join(work, "P.BIN"), "wb") as f:
-            f.write(b"".join(bytes((w & 0xFF, (w >> 8) & 0xFF)) for w in words))
-        if names is not None:
-            with open(os.path.join(work, "P.NAM"), "w", newline="") as f:
-                f.write(names)
+        _write_image(work, words, names)
         r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start, processor=processor,
                               more=["/W:GEN.NAM"])
         if r1.problem({0}) or not r1.output_found or "FATAL" in r1.console:
