@@ -182,6 +182,7 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"BANKSEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"BANKISEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"PAGESEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"PAGESELW", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DT", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DA", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},  // EEPROM data, its texts quoted
@@ -192,10 +193,13 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"__BADRAM", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     // relocatable code
     {"CODE", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"CODE_PACK", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
     {"UDATA", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
     {"UDATA_SHR", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
     {"UDATA_OVR", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
     {"IDATA", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"UDATA_ACS", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"IDATA_ACS", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
     {"EXTERN", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
     {"GLOBAL", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
 };
