@@ -264,6 +264,15 @@ bool reads_operands(const Mnemonic &row) {
                            std::end(FORMS_WITHOUT_OPERANDS);
 }
 
+// Whether the operands of a row go into program words: an instruction, or
+// DATA and DW.
+bool gives_words(const Mnemonic &row) {
+    const auto within = [&row](const Mnemonic *rows, size_t count) { return &row >= rows && &row < rows + count; };
+    return within(MACHINE_INSTRUCTIONS, std::size(MACHINE_INSTRUCTIONS)) ||
+           within(ENHANCED_INSTRUCTIONS, std::size(ENHANCED_INSTRUCTIONS)) ||
+           within(SPECIAL_MNEMONICS, std::size(SPECIAL_MNEMONICS)) || row.form == DATA_OPERANDS;
+}
+
 std::string vask_word(const State &S, const Mnemonic &row) {
     std::string word = row.word;
     if (row.size == Size::DATA) word += S.SIZE_DATA.str();
@@ -291,8 +300,12 @@ bool TRANSLATE_MNEMONIC(State &S) {
     S.MCHIP_NOTE = 0;
     S.CHECK_IT = false;
     S.MCHIP_LETTERS = LETTERS_SYMBOLS;
+    S.BYTE_OPERATOR = false;
     if (*row->word) REPLACE_WORD(S, n, vask_word(S, *row));
     if (row->form) row->form(S, row->arg);
+    // In a program assembled as an object the linker gives the byte of an
+    // address; gpasm hands it HIGH, LOW and UPPER, not VASK's shift and mask.
+    if (S.MCHIP_NOTE == 0 && S.RELOCATABLE && S.BYTE_OPERATOR && gives_words(*row)) S.MCHIP_NOTE = NOTE_RELOCATABLE;
     if (S.MCHIP_NOTE != 0) {
         S.LINE = line;
         S.CUR = cur;

@@ -2,7 +2,9 @@
 ; One module of an MPLAB project for the PIC16F506: named and unnamed
 ; sections of code and data, registers in every bank and in the shared
 ; ones, overlaid registers, RES of expressions, BANKSEL, BANKISEL, PAGESEL
-; and PAGESELW, a configuration word and ID locations.
+; and PAGESELW, a configuration word and ID locations, the bytes of
+; addresses the linker gives (HIGH, LOW, UPPER), in instructions, data and
+; the arguments of a macro.
 	list	p=16f506
 #include "p16f506.inc"
 
@@ -10,6 +12,10 @@
 	__IDLOCS 0x1234
 
 COUNT	equ	3
+
+load	macro	value
+	movlw	value
+	endm
 
 ;***** variables
 GPR_VAR		UDATA
@@ -76,17 +82,24 @@ START
 	movf	scratch_hi,w
 	movf	scratch_lo,w
 	addwf	other+2,f
-	movlw	anon1
+	movlw	low anon1
 	movwf	anon2
 	movf	anon2+1,w
 	pagesel	far_away
 	call	far_away
 	pageselw	far_away
+	movlw	high START
+	load	low (table + 3)
+	load	COUNT
 	goto	START
+addresses
+	dw	low START, high far_away, 5
+	data	upper b3_b
+lab	retlw	low far_away
 
 far	code	0x200
 far_away
-	movlw	table + 2
+	movlw	low (table + 2)
 	retlw	0
 
 	END

@@ -1,6 +1,9 @@
 	list	p=16f57
 #include <p16f57.inc>
 	extern	sub1, sub2
+load	macro	v
+	movlw	v
+	endm
 	global	start
 vars	udata
 count	res	2
@@ -22,5 +25,12 @@ start
 	movf	count+1,w
 	pageselw	sub1
 	call	sub1
+	movlw	low count
+hi	retlw	high start
+	dw	upper start, 1
+	load	low count
+	movlw	count+1
+	if high count > 0
+	endif
 	goto	start
 	END
