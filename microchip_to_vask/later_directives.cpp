@@ -125,6 +125,8 @@ void RELOCATABLE(State &S, std::string_view) {
     S.RELOCATABLE = true;
 }
 
+void SECTION(State &S, std::string_view x) { RELOCATABLE(S, x); }
+
 void SYMBOLS_UPCASED(State &S, std::string_view) {
     int end = STATEMENT_END(S, S.CUR);
     std::string rest = S.LINE.copy(S.CUR, end - S.CUR);

@@ -192,14 +192,14 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"__MAXRAM", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"__BADRAM", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     // relocatable code
-    {"CODE", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"CODE_PACK", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"UDATA", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"UDATA_SHR", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"UDATA_OVR", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"IDATA", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"UDATA_ACS", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"IDATA_ACS", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"CODE", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"CODE_PACK", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"UDATA", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"UDATA_SHR", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"UDATA_OVR", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"IDATA", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"UDATA_ACS", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"IDATA_ACS", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
     {"EXTERN", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
     {"GLOBAL", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
 };
@@ -254,9 +254,9 @@ const Mnemonic *find_mnemonic(const State &S, const String32 &word) {
     return nullptr;
 }
 
-// The forms that read no operand (as a row without a form).
+// The forms that need no operand (as a row without a form).
 static const OperandForm FORMS_WITHOUT_OPERANDS[] = {
-    REST_AS_WRITTEN, DOT_PREFIX, BLOCK_ELSE, BLOCK_END, CBLOCK_END, KEEP_MCHIP_ALONE,
+    REST_AS_WRITTEN, DOT_PREFIX, BLOCK_ELSE, BLOCK_END, CBLOCK_END, KEEP_MCHIP_ALONE, SECTION,
 };
 
 bool reads_operands(const Mnemonic &row) {

@@ -1,6 +1,7 @@
 ; part 16f57
 ; The other module: routines on a page of their own, registers of its own,
-; an overlay it shares with nothing, and what it gives the main module.
+; an overlay it shares with nothing, what it gives the main module, and
+; unnamed sections opened in column 1.
 	LIST	P=16F57
 	INCLUDE	"p16f57.inc"
 
@@ -32,5 +33,13 @@ wait_inner
 	decfsz	ms_count,f
 	goto	wait_ms
 	movf	t0+1,w
+	retlw	0
+
+; section directives alone in column 1, as gpasm takes them
+udata
+unnamed	res	1
+code
+keep
+	movwf	unnamed
 	retlw	0
 	END
