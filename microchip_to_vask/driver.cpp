@@ -8,6 +8,7 @@
 #include "mnemonics.h"
 #include "diagnostics.h"
 #include "operand_forms.h"
+#include "own_names.h"
 #include "preprocessor.h"
 #include "processor.h"
 #include "scanner.h"
@@ -257,6 +258,7 @@ void SET_DATA_SIZES(State &S) {
 }
 
 void TRANSLATE_STATEMENT(State &S) {
+    PUT_IN_OWN_NAMES(S);
     PUT_IN_DEFINES(S);
     SKIP_BLANKS(S);
     if (AT_END(S)) return;  // an empty line stays as it is
@@ -328,6 +330,7 @@ void TRANSLATE_STATEMENT(State &S) {
 
 void TRANSLATE_LINE(State &S) {
     FIND_SOURCE_PART(S);
+    FIND_OWN_NAMES(S);
     // a byte-order mark in front of the source stays in front of the output
     if (S.INPUT.skip_byte_order_mark()) S.OUTPUT.write(platform::UTF8_BYTE_ORDER_MARK);
     WRITE_HEADER(S);

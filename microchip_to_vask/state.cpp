@@ -46,6 +46,7 @@ void INIT_STATE(State &S) {
     S.TEXT_PARAMETERS.clear();
     S.MACROS.clear();
     S.NAMES.clear();
+    S.OWN_NAMES.clear();
     S.KEPT_BLOCKS.clear();
     S.IN_CBLOCK = false;
     S.CBLOCK_NEXT = "0";
