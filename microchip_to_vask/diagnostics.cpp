@@ -17,7 +17,7 @@ const Diagnostic DIAGNOSTICS[] = {
     {NOTE_TEXT_DEFINE, "#define text put in where the name is used; the line stays as a comment",
      "a #define whose text is more than one value (PORTB,3 or 1+2)"},
     {NOTE_RELOCATABLE, "relocatable code: kept as a .MCHIP line, to be assembled as an object",
-     "CODE, UDATA, EXTERN, GLOBAL and the like"},
+     "CODE, UDATA, EXTERN, GLOBAL and the like; behind them, an instruction, DATA, DW or macro call that takes HIGH, LOW or UPPER of a value"},
     {NOTE_UNKNOWN_WORD, "no mnemonic, directive or macro of this file: passed on as a macro call",
      "a word in the mnemonic place that no table and no MACRO of the file knows (a macro of an include file, RETFIE without /7 or /8)"},
     {NOTE_INCLUDE_PATH, "include file from the assembler's folders: kept as a .MCHIP line",

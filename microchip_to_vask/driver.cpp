@@ -171,7 +171,17 @@ void macro_call(State &S) {
     }
     REPLACE_WORD(S, S.SYM_END - S.SYM_START, S.SYMBOL.view());
     SKIP_BLANKS(S);
+    const Line line = S.LINE;
+    const int cur = S.CUR;
+    S.BYTE_OPERATOR = false;
     MACRO_ARGUMENTS(S);
+    if (S.RELOCATABLE && S.BYTE_OPERATOR) {
+        // the linker gives the byte of an address: HIGH, LOW and UPPER stay
+        S.LINE = line;
+        S.CUR = cur;
+        KEEP_AS_MCHIP(S, S.SYM_START, false);
+        REPORT_NOTE(S, NOTE_RELOCATABLE);
+    }
 }
 
 // The statement behind the label that begins at label_start (CUR behind its

@@ -52,6 +52,8 @@ void INIT_STATE(State &S) {
     S.CBLOCK_NEXT = "0";
 
     S.LINE_BEHIND.clear();
+    S.RELOCATABLE = false;
+    S.BYTE_OPERATOR = false;
     S.MCHIP_NOTE = 0;
     S.CHECK_IT = false;
     S.MCHIP_LETTERS = 0;

@@ -93,6 +93,13 @@ struct State {
 
     Line LINE_BEHIND;  // a line written behind the translated line (a label moved off an ORG)
 
+    // A section directive, EXTERN or GLOBAL has been read: the program is
+    // assembled as an object, and the linker gives the addresses.
+    bool RELOCATABLE;
+    // REPLACE_EXPR has put a shift and a mask for HIGH, LOW or UPPER (an
+    // expression gpasm cannot hand to the linker) since it was last cleared.
+    bool BYTE_OPERATOR;
+
     // set by an operand form: the statement goes out as a .MCHIP line with
     // this note (0: translated), with the check comment when CHECK_IT is set
     int MCHIP_NOTE;
