@@ -30,6 +30,10 @@ const Diagnostic DIAGNOSTICS[] = {
      "a name of the source that differs from another one only in letter case (RELEASE and release, Reset and RESET) or only behind its 32nd character, or from a name of the part's included header (trisa beside TRISA)"},
     {NOTE_NAME_CHARACTER, "name with a character VASK has not: a VASK name of its own",
      "a name with . # or @ inside, which gpasm takes (PLAY_D#2)"},
+    {NOTE_DEFINE_KEPT, "#define kept as a .MCHIP line for the assembler's conditions",
+     "a #define whose name an #ifdef, #ifndef, IFDEF, IFNDEF or #undefine of the file asks for, or whose text stands in a conditional block; the text is still put in where the name is used, but for a text made in a conditional block"},
+    {NOTE_CONDITIONAL_TEXT, "names a #define text made in a conditional block: kept as a .MCHIP line",
+     "an instruction whose operands name a #define text made inside IF, IFDEF, #ifdef ... ENDIF: the assembler puts in the text its condition chose"},
     {ERR_COMMA_EXPECTED, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
     {ERR_OPERAND_EXPECTED, "operand expected",
@@ -38,7 +42,7 @@ const Diagnostic DIAGNOSTICS[] = {
      "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 13, "ten notes and three error numbers");
+static_assert(std::size(DIAGNOSTICS) == 15, "twelve notes and three error numbers");
 
 const Diagnostic *FIND_DIAGNOSTIC(int number) {
     for (const Diagnostic &entry : DIAGNOSTICS)

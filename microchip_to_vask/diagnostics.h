@@ -39,6 +39,8 @@ enum Note {
     NOTE_OTHER_PROCESSOR,  // LIST P= of a processor this run does not translate for
     NOTE_LETTER_CASE,    // a name told from another only by letter case: a VASK name of its own
     NOTE_NAME_CHARACTER, // a name with a character VASK has not: a VASK name of its own
+    NOTE_DEFINE_KEPT,    // a #define the assembler's conditions need: also a .MCHIP line
+    NOTE_CONDITIONAL_TEXT,  // a line naming a #define text made in a conditional block
 };
 // Shows a note for the line being translated: on the console
 // "Line L: note N: text", on standard error "FILE:LINE: note: text"; a

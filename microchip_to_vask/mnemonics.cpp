@@ -301,8 +301,12 @@ bool TRANSLATE_MNEMONIC(State &S) {
     S.CHECK_IT = false;
     S.MCHIP_LETTERS = LETTERS_SYMBOLS;
     S.BYTE_OPERATOR = false;
-    if (*row->word) REPLACE_WORD(S, n, vask_word(S, *row));
-    if (row->form) row->form(S, row->arg);
+    if (S.USES_GPASM_TEXT && row->form != DEFINE_NAME && row->form != UNDEFINE_NAME) {
+        S.MCHIP_NOTE = NOTE_CONDITIONAL_TEXT;  // the assembler puts the text in
+    } else {
+        if (*row->word) REPLACE_WORD(S, n, vask_word(S, *row));
+        if (row->form) row->form(S, row->arg);
+    }
     // In a program assembled as an object the linker gives the byte of an
     // address; gpasm hands it HIGH, LOW and UPPER, not VASK's shift and mask.
     if (S.MCHIP_NOTE == 0 && S.RELOCATABLE && S.BYTE_OPERATOR && gives_words(*row)) S.MCHIP_NOTE = NOTE_RELOCATABLE;

@@ -247,8 +247,21 @@ void define_list(NameSurvey &survey, Reader r) {
     } while (r.behind_comma());
 }
 
+// The conditional block that a directive word (with or without its "#")
+// opens or closes, and the name an IFDEF, IFNDEF or #undefine asks for.
+void condition(NameSurvey &survey, std::string_view word, Reader r) {
+    if (is_word(word, "IF") || is_word(word, "IFDEF") || is_word(word, "IFNDEF")) ++survey.block_depth;
+    if (is_word(word, "ENDIF") && survey.block_depth > 0) --survey.block_depth;
+    if (!is_word(word, "IFDEF") && !is_word(word, "IFNDEF") && !is_word(word, "UNDEFINE")) return;
+    r.blanks();
+    const std::string name = upper(r.name());
+    survey.asked.insert(name);
+    if (is_word(word, "UNDEFINE")) survey.undefined.insert(name);
+}
+
 // The directive word with its operands behind it: the names it defines.
 void directive(NameSurvey &survey, std::string_view word, Reader r) {
+    condition(survey, word, r);
     if (is_word(word, "CBLOCK")) survey.in_cblock = true;
     if (is_word(word, "ENDC")) survey.in_cblock = false;
     if (is_word(word, "CONSTANT") || is_word(word, "VARIABLE") || is_word(word, "LOCAL")) define_list(survey, r);
@@ -340,9 +353,16 @@ void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
     r.blanks();
     if (r.at() == '#') {
         ++r.p;
-        if (!is_word(r.name(), "DEFINE")) return;
+        const std::string_view word = r.name();
+        if (!is_word(word, "DEFINE")) {
+            condition(survey, word, r);
+            return;
+        }
         r.blanks();
-        define(survey, r.name());
+        const std::string_view name = r.name();
+        define(survey, name);
+        r.blanks();
+        if (survey.block_depth > 0 && !r.at_end()) survey.conditional_texts.insert(upper(name));
         return;
     }
     const std::string_view word = r.name();
@@ -439,6 +459,9 @@ void FIND_OWN_NAMES(State &S) {
         SURVEY_LINE(S, survey, line.view());
     }
     GIVE_OWN_NAMES(S, survey);
+    S.ASKED_NAMES = survey.asked;
+    S.UNDEFINED_NAMES = survey.undefined;
+    S.CONDITIONAL_TEXTS = survey.conditional_texts;
 }
 
 void PUT_IN_OWN_NAMES(State &S) {

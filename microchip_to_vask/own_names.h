@@ -7,6 +7,7 @@
 // its own, put in wherever the spelling stands before the line is translated.
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -33,14 +34,20 @@ struct NameSurvey {
     std::vector<const parts::Part *> parts;
     std::unordered_set<std::string> macros;  // as spelt: gpasm tells Mac from mac
     bool in_cblock = false;
+    // the #define names (upper case) that an #ifdef, #ifndef, IFDEF, IFNDEF
+    // or #undefine asks for, that an #undefine names, and that get a text
+    // inside a conditional block
+    std::set<std::string> asked, undefined, conditional_texts;
+    int block_depth = 0;  // of the conditional blocks open
 };
 
 // Reads one source line into the survey.
 void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line);
 // Sets OWN_NAMES from the survey: the spellings that get VASK names of their own.
 void GIVE_OWN_NAMES(State &S, NameSurvey &survey);
-// Reads the source ahead (SURVEY_LINE, GIVE_OWN_NAMES). A device such as a
-// pipe is not read twice: OWN_NAMES stays empty.
+// Reads the source ahead (SURVEY_LINE, GIVE_OWN_NAMES), and keeps what it
+// found of the #define names (ASKED_NAMES ...). A device such as a pipe is
+// not read twice: OWN_NAMES and those stay empty.
 void FIND_OWN_NAMES(State &S);
 // Puts the VASK names into LINE in place of the spellings they stand for (a
 // note for each, where it is first put in). Lines whose operand names no

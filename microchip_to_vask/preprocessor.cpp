@@ -140,7 +140,7 @@ constexpr int MOST_NESTED_TEXTS = 16;
 
 // Puts the #define texts into text (up to a comment); the texts put in are
 // read again for names of texts, MOST_NESTED_TEXTS levels deep at most.
-void put_in_texts(const State &S, std::string &text, int depth) {
+void put_in_texts(State &S, std::string &text, int depth) {
     size_t pos = 0;
     while (pos < text.size() && text[pos] != ';') {
         const char c = text[pos];
@@ -151,6 +151,7 @@ void put_in_texts(const State &S, std::string &text, int depth) {
             std::string name;
             while (end < text.size() && is_symbol_char(upcase(text[end]))) name += upcase(text[end++]);
             auto found = S.TEXTS.find(name);
+            if (S.GPASM_TEXTS.count(name)) S.USES_GPASM_TEXT = true;
             if (found == S.TEXTS.end() || depth >= MOST_NESTED_TEXTS) {
                 pos = end;
                 continue;
@@ -181,7 +182,8 @@ void put_in_texts(const State &S, std::string &text, int depth) {
 }  // namespace
 
 void PUT_IN_DEFINES(State &S) {
-    if (S.TEXTS.empty()) return;
+    S.USES_GPASM_TEXT = false;
+    if (S.TEXTS.empty() && S.GPASM_TEXTS.empty()) return;
     const std::string word = first_word(S);
     for (const char *naming : NAMING_WORDS)
         if (word == naming) return;
@@ -213,7 +215,8 @@ void DEFINE_NAME(State &S, std::string_view) {
         return;
     }
     if (!with_params) put_in_texts(S, text, 0);  // a text naming another text: the chain
-    if (!with_params && one_value(text)) {  // an assignment
+    // an #undefine takes it back: a text, which an assignment could not be
+    if (!with_params && one_value(text) && !S.UNDEFINED_NAMES.count(key)) {  // an assignment
         S.TEXTS.erase(key);
         Line value(text);
         // upper case, but a character constant keeps its letter ('a')
@@ -230,12 +233,23 @@ void DEFINE_NAME(State &S, std::string_view) {
         PUT_BACK(S, start, assignment);
         return;
     }
+    S.NAMES.insert(key);
+    if (S.CONDITIONAL_TEXTS.count(key)) {  // gpasm puts in the text its condition chose
+        S.GPASM_TEXTS.insert(key);
+        S.TEXTS.erase(key);
+        S.TEXT_PARAMETERS.erase(key);
+        S.MCHIP_NOTE = NOTE_DEFINE_KEPT;
+        return;
+    }
     S.TEXTS[key] = text;
     if (with_params)
         S.TEXT_PARAMETERS[key] = params;
     else
         S.TEXT_PARAMETERS.erase(key);
-    S.NAMES.insert(key);
+    if (S.ASKED_NAMES.count(key)) {  // an #ifdef or #undefine of gpasm's asks for it
+        S.MCHIP_NOTE = NOTE_DEFINE_KEPT;
+        return;
+    }
     COMMENT_OUT(S, start);
     REPORT_NOTE(S, NOTE_TEXT_DEFINE);
 }
@@ -244,7 +258,9 @@ void UNDEFINE_NAME(State &S, std::string_view) {
     const int start = S.SYM_START;
     GET_SYMBOL(S);
     S.TEXT_PARAMETERS.erase(S.SYMBOL.str());
-    if (S.TEXTS.erase(S.SYMBOL.str()) == 0) {
+    const bool text = S.TEXTS.erase(S.SYMBOL.str()) + S.GPASM_TEXTS.erase(S.SYMBOL.str()) != 0;
+    // the #define went out as a .MCHIP line too when the file was read ahead
+    if (!text || S.UNDEFINED_NAMES.count(S.SYMBOL.str())) {
         S.MCHIP_NOTE = NOTE_KEPT;
         return;
     }

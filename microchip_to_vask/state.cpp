@@ -47,6 +47,11 @@ void INIT_STATE(State &S) {
     S.MACROS.clear();
     S.NAMES.clear();
     S.OWN_NAMES.clear();
+    S.ASKED_NAMES.clear();
+    S.UNDEFINED_NAMES.clear();
+    S.CONDITIONAL_TEXTS.clear();
+    S.GPASM_TEXTS.clear();
+    S.USES_GPASM_TEXT = false;
     S.KEPT_BLOCKS.clear();
     S.IN_CBLOCK = false;
     S.CBLOCK_NEXT = "0";

@@ -87,6 +87,14 @@ struct State {
     std::set<std::string> MACROS;              // names of the macros defined so far
     std::set<std::string> NAMES;               // every name the source has defined so far
     std::map<std::string, OwnName, std::less<>> OWN_NAMES;  // spellings given VASK names of their own
+    // Found by reading the source ahead: the names an #ifdef, #ifndef, IFDEF,
+    // IFNDEF or #undefine asks for, those an #undefine names, and those that
+    // get a #define text inside a conditional block.
+    std::set<std::string> ASKED_NAMES, UNDEFINED_NAMES, CONDITIONAL_TEXTS;
+    // #define texts made inside a conditional block: gpasm puts them in, as
+    // its condition chose; a line that names one goes out as a .MCHIP line.
+    std::set<std::string> GPASM_TEXTS;
+    bool USES_GPASM_TEXT;  // the statement names one of them
     std::vector<bool> KEPT_BLOCKS;  // open IF-like blocks: true when kept as .MCHIP lines
     bool IN_CBLOCK;                 // between CBLOCK and ENDC
     Line CBLOCK_NEXT;          // the next CBLOCK address, a VASK expression
