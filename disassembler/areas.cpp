@@ -411,6 +411,8 @@ void MERGE_AREAS() {
             joined.push_back(a);
         }
     }
+    // the words between two stretches of code that read as code
+    for (size_t taken = TAKE_CODE_GAPS(joined); taken > 0; --taken) con_write("+");
 
     con_writeln("");
     con_write("Add Data areas: ");

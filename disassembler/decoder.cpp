@@ -273,6 +273,8 @@ bool IS_INSTRUCTION(int w) {
     return find_entry(w, number).form != Form::DATA;
 }
 
+bool IS_PART_INSTRUCTION(int w) { return IS_INSTRUCTION(w) || find_enhanced(w) != nullptr; }
+
 std::string JUMP_TARGET(bool with_bit_8) {
     int w = CURRENT_WORD();
     uint32_t value = static_cast<uint32_t>(w & 0xFF);
