@@ -15,7 +15,8 @@
 //     jump was seen to enter them;
 //   - it is not a fill: sixteen or more equal words in a row;
 //   - every GOTO and CALL in it leads into code (a known stretch, or an
-//     instruction among the words between), on its own page;
+//     instruction among the words between), on its own page or the one a
+//     BCF or BSF of the page bits in front of it selects;
 //   - no path falls out of it into data, a hole or the end of the image:
 //     its last word ends a path, or code follows it.
 // The pieces are taken from the code in front, one after the other while
@@ -76,10 +77,18 @@ bool in_code(const std::vector<AreaRecord> &code, uint32_t address) {
     return after != code.begin() && address < std::prev(after)->end;
 }
 
-// The address a GOTO or CALL at an address leads to, on the page of the word.
-uint32_t target_of(uint32_t at, int w, GapWord kind) {
-    const uint32_t page_start = at & ~(PAGE_WORDS() - 1);
-    return page_start | static_cast<uint32_t>(w & (kind == GapWord::GOTO ? 0x1FF : 0xFF));
+// The address a GOTO or CALL leads to on a page.
+uint32_t target_of(uint32_t page, int w, GapWord kind) {
+    return page * PAGE_WORDS() | static_cast<uint32_t>(w & (kind == GapWord::GOTO ? 0x1FF : 0xFF));
+}
+
+// A BCF or BSF of a page bit of STATUS (PA0 is bit 5, PA1 bit 6) changes the
+// page a later GOTO or CALL of the piece leads to.
+void select_page(int w, uint32_t &page) {
+    const bool bcf = (w & 0xF1F) == 0x403, bsf = (w & 0xF1F) == 0x503;
+    const int bit = ((w >> 5) & 7) - 5;
+    if ((!bcf && !bsf) || bit < 0 || bit > 1 || PAGE_COUNT() < 2) return;
+    page = bsf ? page | (1u << bit) : page & ~(1u << bit);
 }
 
 // The words of a piece (from..to, behind it) read as code; falls_into_code:
@@ -91,6 +100,7 @@ bool piece_reads_as_code(const std::vector<AreaRecord> &code, uint32_t from, uin
     bool only_retlw = true;
     uint32_t run = 0;
     int previous = -1;
+    uint32_t page = from / PAGE_WORDS();  // the page of the words, until a page select
     for (uint32_t a = from; a < to; ++a) {
         int w = 0;
         if (!WORD_AT(a, w) || HOLE_AT(a) || CALIBRATION_AT(a)) return false;
@@ -100,12 +110,13 @@ bool piece_reads_as_code(const std::vector<AreaRecord> &code, uint32_t from, uin
         run = w == previous ? run + 1 : 1;
         if (run >= FILL_RUN) return false;
         if (kind == GapWord::GOTO || kind == GapWord::CALL) {
-            const uint32_t t = target_of(a, w, kind);
+            const uint32_t t = target_of(page, w, kind);
             int tw = 0;
             const bool inside = t >= gap_from && t < gap_to && WORD_AT(t, tw) && !HOLE_AT(t) &&
                                 IS_PART_INSTRUCTION(tw) && kind_of(tw) != GapWord::ERASED;
             if (!inside && !in_code(code, t)) return false;
         }
+        select_page(w, page);
         last = kind;
         previous = w;
         only_retlw = only_retlw && kind == GapWord::RETURN;
