@@ -412,7 +412,9 @@ void MERGE_AREAS() {
         }
     }
     // the words between two stretches of code that read as code
-    for (size_t taken = TAKE_CODE_GAPS(joined); taken > 0; --taken) con_write("+");
+    // (rounds: a GOTO may lead into words the last round took)
+    for (size_t taken; (taken = TAKE_CODE_GAPS(joined)) > 0;)
+        for (; taken > 0; --taken) con_write("+");
 
     con_writeln("");
     con_write("Add Data areas: ");

@@ -21,7 +21,8 @@
 //     its last word ends a path, or code follows it.
 // The pieces are taken from the code in front, one after the other while
 // they read as code, then from the code behind, back to front: a piece is
-// code only next to code.
+// code only next to code. The code taken is known code for the next round,
+// until a round takes nothing.
 #include <algorithm>
 
 #include "dis.h"
@@ -38,6 +39,7 @@ enum class GapWord {
     RETURN,  // RETLW: leaves, and two in a row make a table
     LEAVES,  // RETURN, RETFIE: leaves
     ERASED,  // 16'FFF: never written
+    SKIP,    // BTFSC, BTFSS, DECFSZ, INCFSZ: the word behind it may be passed over
 };
 
 //  mask    value   kind              word
@@ -53,8 +55,11 @@ static const GapRow GAP_ROWS[] = {
     {0xFFFF, 0x001E, GapWord::LEAVES},  // RETURN  |000000011110| (enhanced core)
     {0xFFFF, 0x001F, GapWord::LEAVES},  // RETFIE  |000000011111| (enhanced core)
     {0xFFFF, 0x0FFF, GapWord::ERASED},  // erased  |111111111111|
+    {0xFE00, 0x0600, GapWord::SKIP},    // BTFSC, BTFSS  |011|sbbbfffff|
+    {0xFFC0, 0x02C0, GapWord::SKIP},    // DECFSZ  |001011|d|fffff|
+    {0xFFC0, 0x03C0, GapWord::SKIP},    // INCFSZ  |001111|d|fffff|
 };
-static_assert(sizeof(GAP_ROWS) / sizeof(GAP_ROWS[0]) == 6, "six kinds of words other than plain ones");
+static_assert(sizeof(GAP_ROWS) / sizeof(GAP_ROWS[0]) == 9, "nine kinds of words other than plain ones");
 
 GapWord kind_of(int w) {
     for (const GapRow &row : GAP_ROWS)
@@ -65,6 +70,14 @@ GapWord kind_of(int w) {
 // Does the word end a path: no word behind it is reached from it?
 bool ends_path(GapWord kind) {
     return kind == GapWord::GOTO || kind == GapWord::RETURN || kind == GapWord::LEAVES;
+}
+
+// Does the path end with the word at an address: a GOTO or return that no
+// skip in front of it may pass over?
+bool path_ends_at(uint32_t address) {
+    int w = 0, before = 0;
+    if (!WORD_AT(address, w) || !ends_path(kind_of(w))) return false;
+    return address == S.START_ADDR || !WORD_AT(address - 1, before) || kind_of(before) != GapWord::SKIP;
 }
 
 // Sixteen equal words in a row are a fill, not code.
@@ -96,7 +109,6 @@ void select_page(int w, uint32_t &page) {
 bool piece_reads_as_code(const std::vector<AreaRecord> &code, uint32_t from, uint32_t to, bool falls_into_code,
                          uint32_t gap_from, uint32_t gap_to) {
     if (from >= to) return false;
-    GapWord last = GapWord::PLAIN;
     bool only_retlw = true;
     uint32_t run = 0;
     int previous = -1;
@@ -117,21 +129,18 @@ bool piece_reads_as_code(const std::vector<AreaRecord> &code, uint32_t from, uin
             if (!inside && !in_code(code, t)) return false;
         }
         select_page(w, page);
-        last = kind;
         previous = w;
         only_retlw = only_retlw && kind == GapWord::RETURN;
     }
     if (only_retlw) return false;
-    return falls_into_code || ends_path(last);
+    return falls_into_code || path_ends_at(to - 1);
 }
 
 // The ends of the pieces of a stretch: behind each word that ends a path, and its end.
 std::vector<uint32_t> piece_ends(uint32_t from, uint32_t to) {
     std::vector<uint32_t> ends;
-    for (uint32_t a = from; a < to; ++a) {
-        int w = 0;
-        if (WORD_AT(a, w) && ends_path(kind_of(w)) && a + 1 < to) ends.push_back(a + 1);
-    }
+    for (uint32_t a = from; a + 1 < to; ++a)
+        if (path_ends_at(a)) ends.push_back(a + 1);
     ends.push_back(to);
     return ends;
 }

@@ -139,13 +139,21 @@ bool reference_areas(std::vector<SymbolRecord> table, std::string &trace, std::v
     }
     // the words up to the next area that read as code: the pieces that end
     // in a GOTO or RETLW, taken one by one from the front, then from the back
+    for (bool took = true; took;) {
+    took = false;
     const std::vector<Area> known(list.begin(), list.end());
     auto is_code = [&known](uint32_t a) {
         for (const Area &k : known)
             if (k.start <= a && a < k.end) return true;
         return false;
     };
-    auto ends_path = [](int w) { return (w & 0xFE00) == 0x0A00 || (w & 0xFF00) == 0x0800; };
+    auto ends_path = [start](uint32_t at) {
+        int w = 0, before = 0;
+        if (!dis::WORD_AT(at, w) || ((w & 0xFE00) != 0x0A00 && (w & 0xFF00) != 0x0800)) return false;
+        if (at == start || !dis::WORD_AT(at - 1, before)) return true;
+        const bool skip = (before & 0xE00) == 0x600 || (before & 0xFC0) == 0x2C0 || (before & 0xFC0) == 0x3C0;
+        return !skip;
+    };
     auto piece_is_code = [&](uint32_t from, uint32_t to, bool falls_into_code, uint32_t gap_from, uint32_t gap_to) {
         bool only_retlw = true;
         int last = -1, run = 0;
@@ -163,16 +171,14 @@ bool reference_areas(std::vector<SymbolRecord> table, std::string &trace, std::v
             only_retlw = only_retlw && (w & 0xFF00) == 0x0800;
             last = w;
         }
-        return from < to && !only_retlw && (falls_into_code || ends_path(last));
+        return from < to && !only_retlw && (falls_into_code || ends_path(to - 1));
     };
     for (auto p = list.begin(); p != list.end();) {
         auto a = std::next(p);
         const uint32_t from = p->end, to = a == list.end() ? end_addr : a->start;
         std::vector<uint32_t> ends;
-        for (uint32_t at = from; at < to; ++at) {
-            int w = 0;
-            if (dis::WORD_AT(at, w) && ends_path(w) && at + 1 < to) ends.push_back(at + 1);
-        }
+        for (uint32_t at = from; at + 1 < to; ++at)
+            if (ends_path(at)) ends.push_back(at + 1);
         ends.push_back(to);
         const bool behind = a != list.end();
         uint32_t front_end = from;
@@ -187,6 +193,7 @@ bool reference_areas(std::vector<SymbolRecord> table, std::string &trace, std::v
         }
         if (front_end > from) trace += '+';
         if (back_start < to) trace += '+';
+        took = took || front_end > from || back_start < to;
         p->end = front_end;
         if (behind && back_start < to) a->start = back_start;
         if (behind && a->start <= p->end) {  // joined with the next area, whose gap comes next
@@ -195,6 +202,7 @@ bool reference_areas(std::vector<SymbolRecord> table, std::string &trace, std::v
         } else {
             ++p;
         }
+    }
     }
     trace += "\nAdd Data areas: ";
     for (auto p = list.begin(); p != list.end(); ++p) {
