@@ -411,6 +411,10 @@ void MERGE_AREAS() {
             joined.push_back(a);
         }
     }
+    // the words between two stretches of code that read as code
+    // (rounds: a GOTO may lead into words the last round took)
+    for (size_t taken; (taken = TAKE_CODE_GAPS(joined)) > 0;)
+        for (; taken > 0; --taken) con_write("+");
 
     con_writeln("");
     con_write("Add Data areas: ");

@@ -95,11 +95,11 @@ static const Mnemonic MNEMONICS[] = {
     {16, "CLR"},      {20, "SET"},      {24, "TESTSKIP"}, {28, "TESTSKIP"}, {32, "RETMOVE"},
     {36, "CALL"},     {40, "JUMP"},     {44, "JUMP"},    {48, "MOVE"},    {52, "OR"},
     {56, "AND"},      {60, "XOR"},      {64, "SKIP"},    {65, "NEG"},     {66, "TEST"},
-    {67, "PAGECALL"}, {76, "SR"},       {77, "SL"},      {80, "CLRC"},    {81, "CLRD"},
+    {67, "PAGECALL"}, {68, "PAGEJUMP"}, {76, "SR"},       {77, "SL"},      {80, "CLRC"},    {81, "CLRD"},
     {82, "CLRZ"},     {83, "SETC"},     {84, "SETD"},    {85, "SETZ"},    {96, "NOP"},
     {99, "SLEEP"},    {100, "CLRWDT"},
 };
-static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 42, "42 mnemonic codes");
+static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 43, "43 mnemonic codes");
 
 // Register names and condition words: code, name, whether the register
 // exists only on the PIC16C55 and PIC16C57 (else "R_?"); any other code is "R_?".
@@ -272,6 +272,8 @@ bool IS_INSTRUCTION(int w) {
     int number = 0;
     return find_entry(w, number).form != Form::DATA;
 }
+
+bool IS_PART_INSTRUCTION(int w) { return IS_INSTRUCTION(w) || find_enhanced(w) != nullptr; }
 
 std::string JUMP_TARGET(bool with_bit_8) {
     int w = CURRENT_WORD();

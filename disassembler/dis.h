@@ -151,6 +151,8 @@ std::string JUMP_TARGET(bool with_bit_8);
 void SET_SUFFIX(int type);
 // Is the word an instruction (and not a data word)?
 bool IS_INSTRUCTION(int w);
+// An instruction of the chosen part: also the words the enhanced core adds.
+bool IS_PART_INSTRUCTION(int w);
 int CURRENT_WORD();
 // The chosen part has the enhanced 12-bit core (MOVLB, RETURN, RETFIE).
 bool ENHANCED_CORE();
@@ -175,6 +177,12 @@ bool WRITES_PCL(int w);
 // the instruction that makes it (a write to PCL, or a MOVLW of an address
 // that is moved into PCL elsewhere).
 std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS();
+
+// ---- code_gaps.cpp -----------------------------------------------------------
+// The stretches of code found (sorted, not overlapping) joined with the words
+// between them that nothing reaches but that read as code; the number of
+// such stretches taken.
+size_t TAKE_CODE_GAPS(std::vector<AreaRecord> &code);
 
 // ---- page_flow.cpp -----------------------------------------------------------
 // The pages of program memory (512 words each) of the chosen processor.

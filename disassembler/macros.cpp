@@ -1,5 +1,5 @@
 // DIS_C5X macro instructions: STATUS flag operations, shifts with a cleared
-// carry, page calls, conditional skips, jumps, increments and decrements,
+// carry, page calls and jumps, conditional skips, jumps, increments and decrements,
 // NEG and TEST, recognised from one to three instruction words.
 #include "dis.h"
 
@@ -10,7 +10,7 @@ namespace {
 enum class Macro {
     FLAG_OP,      // one word: CLRD, CLRZ, SETC, SETD, SETZ
     CARRY_SHIFT,  // BCF 3,0 then RRF or RLF: SR, SL; alone: CLRC
-    PAGE_CALL,    // BCF/BSF 3,5, BCF/BSF 3,6, CALL: PAGECALL
+    PAGE_CALL,    // BCF/BSF 3,5, [BCF/BSF 3,6,] CALL or GOTO: PAGECALL, PAGEJUMP
     SKIP_CLEAR,   // BTFSC 3,b then INCF, DECF or GOTO; alone: SKIP
     SKIP_SET,     // BTFSS 3,b then GOTO; alone: SKIP
     NEGATE,       // COMF f,1 then INCF f: NEG
@@ -73,8 +73,10 @@ void register_operands() {
     if ((v & 0x20) == 0) S.OPERAND_2 = REG_NAME(128);
 }
 
-void page_target(int page) {
-    uint32_t value = static_cast<uint32_t>(page * 512 + S.LO);
+// The target of the CALL (bits 7..0) or GOTO (bits 8..0) just read, on a page.
+void page_target(int page, bool jump) {
+    const int low = jump ? CURRENT_WORD() & 0x1FF : S.LO;
+    uint32_t value = static_cast<uint32_t>(page) * PAGE_WORDS() + static_cast<uint32_t>(low);
     USE_SYMBOL(value, 11, FLAG_TARGET, 0);
     S.OPERAND_1 = S.LABEL;
 }
@@ -103,23 +105,34 @@ bool DECODE_MACRO(int entry) {
         return true;
 
     case Macro::PAGE_CALL: {
-        // PAGECALL sets both page bits only where the part has four pages or
-        // more; elsewhere VASK_C5X writes the bits the part has, so these
-        // words stay what they are
-        if (S.PART != nullptr && S.PART->pages < 4) return false;
+        // the page select VASK_C5X writes for PAGECALL and PAGEJUMP: PA0
+        // alone on a part of two pages named by its name, PA0 and PA1 from
+        // four pages on and on the PIC16C54 to 57 answered by number; a part
+        // of one page has none
+        const bool named = S.PART != nullptr;
+        if (named && S.PART->pages < 2) return false;
+        const bool both_bits = !named || S.PART->pages >= 4;
+        int page = row->param;
         LOOK_AHEAD();
-        int w2 = CURRENT_WORD();
-        if (w2 == BCF_3_6 || w2 == BSF_3_6) {
-            int pa1 = w2 == BSF_3_6 ? 1 : 0;
-            READ_WORD();
-            if (is_call(CURRENT_WORD())) {
-                S.MNEMONIC = MNEMONIC_OF(row->code);
-                page_target(2 * pa1 + row->param);
-                return true;
+        if (both_bits) {
+            const int w2 = CURRENT_WORD();
+            if (w2 != BCF_3_6 && w2 != BSF_3_6) {
+                GO_BACK();
+                return false;
             }
+            page += w2 == BSF_3_6 ? 2 : 0;
+            READ_WORD();
         }
-        GO_BACK();
-        return false;
+        const int branch = CURRENT_WORD();
+        if (!is_call(branch) && !is_goto(branch)) {
+            GO_BACK();
+            return false;
+        }
+        S.MNEMONIC = MNEMONIC_OF(is_goto(branch) ? 68 : row->code);
+        page_target(page, is_goto(branch));
+        // a PAGEJUMP goes on nowhere else: the end marker behind it
+        if (is_goto(branch)) USE_SYMBOL(S.ADDR, 11, FLAG_END, 0);
+        return true;
     }
 
     case Macro::SKIP_CLEAR:

@@ -179,9 +179,9 @@ const PageLine PAGE_SELECT[] = {
     {"ELSE", nullptr},
     {"BSF", "3,6"},
     {"ENDIF", nullptr},
-    {"CALL", "%"},
+    {nullptr, "%"},  // the CALL or GOTO of the handler
 };
-static_assert(sizeof(PAGE_SELECT) / sizeof(PAGE_SELECT[0]) == 11, "ten page-select lines and the call");
+static_assert(sizeof(PAGE_SELECT) / sizeof(PAGE_SELECT[0]) == 11, "ten page-select lines and the call or jump");
 const size_t PA0_LINES = 5;   // the first five lines set PA0, the next five PA1
 
 // Whether a page-select line is written: a part named by its name has the page
@@ -194,7 +194,7 @@ bool page_line_written(size_t index) {
 
 }  // namespace
 
-void PAGECALL_FORM(const char *) {
+void PAGE_SELECT_FORM(const char *branch) {
     GETOPERAND(true);
     REPLACE_ADDR(ST.OPERAND);
     const std::string_view target = ST.OPERAND.view();
@@ -205,7 +205,7 @@ void PAGECALL_FORM(const char *) {
         if (!first) OUT_LN();
         first = false;
         OUT("\t");
-        OUT(line.mnemonic);
+        OUT(line.mnemonic != nullptr ? line.mnemonic : branch);
         if (line.operand == nullptr) continue;
         // the target stands where the operand has its "%"
         const std::string_view operand = line.operand;

@@ -1,4 +1,4 @@
-// The instruction dispatcher: the correspondence of the 40 VASK mnemonics
+// The instruction dispatcher: the correspondence of the 41 VASK mnemonics
 // with their Microchip forms, and the data-size suffix they may carry.
 #include <iterator>
 
@@ -67,10 +67,11 @@ const Mnemonic MNEMONICS[] = {
     {"DECSKIP", "\tDECFSZ", SKIP_ON_ZERO_FORM, nullptr},
     {"INCSKIP", "\tINCFSZ", SKIP_ON_ZERO_FORM, nullptr},
     {"RETMOVE", "\tRETLW", RETMOVE_FORM, nullptr},
-    {"PAGECALL", nullptr, PAGECALL_FORM, nullptr},
+    {"PAGECALL", nullptr, PAGE_SELECT_FORM, "CALL"},
+    {"PAGEJUMP", nullptr, PAGE_SELECT_FORM, "GOTO"},
     {"TESTSKIP", nullptr, BIT_TEST_FORM, nullptr},
 };
-static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 40, "40 VASK mnemonics");
+static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 41, "41 VASK mnemonics");
 
 const Mnemonic *find_mnemonic(const String32 &name) {
     static const platform::WordIndex index(std::size(MNEMONICS), [](size_t i) { return MNEMONICS[i].vask; });

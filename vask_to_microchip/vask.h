@@ -243,6 +243,7 @@ void SKIP_FORM(const char *unused);
 void BIT_TEST_FORM(const char *unused);
 void SKIP_ON_ZERO_FORM(const char *unused);
 void INC_DEC_FORM(const char *mnemonic);
-void PAGECALL_FORM(const char *unused);
+// PAGECALL and PAGEJUMP: the page-select lines, then CALL or GOTO (branch).
+void PAGE_SELECT_FORM(const char *branch);
 
 }  // namespace vask

@@ -153,7 +153,9 @@ TEST(Macros, EveryRowAndItsFallBack) {
         {{0x0443}, "\tCLRZ", 1, {}},
         {{0x04A3, 0x04C3, 0x0923}, "\tPAGECALL\tA_23", 3, {}},   // page 0
         {{0x04A3, 0x05C3, 0x0923}, "\tPAGECALL\tA_0423", 3, {}}, // page 2
-        {{0x04A3, 0x04C3, 0x0A23}, "\tCLR.8\t\tF:#B_05", 1, {}}, // a GOTO is no CALL
+        {{0x04A3, 0x04C3, 0x0A23}, "\tPAGEJUMP\tA_23", 3, {}},   // a GOTO: PAGEJUMP, page 0
+        {{0x04A3, 0x05C3, 0x0B23}, "\tPAGEJUMP\tA_0523", 3, {}}, // page 2, bit 8 of the GOTO
+        {{0x04A3, 0x04C3, 0x0000}, "\tCLR.8\t\tF:#B_05", 1, {}}, // neither CALL nor GOTO
         {{0x04A3, 0x0000}, "\tCLR.8\t\tF:#B_05", 1, {}},
         {{0x0503}, "\tSETC", 1, {}},
         {{0x0523}, "\tSETD", 1, {}},
@@ -161,7 +163,9 @@ TEST(Macros, EveryRowAndItsFallBack) {
         {{0x05A3, 0x04C3, 0x0923}, "\tPAGECALL\tA_0223", 3, {}}, // page 1
         {{0x05A3, 0x05C3, 0x09FF}, "\tPAGECALL\tA_06FF", 3, {}}, // page 3
         {{0x05A3, 0x04C3}, "\tSET.8\t\tF:#B_05", 1, {}},         // the third word is missing
-        {{0x05A3, 0x04C3, 0x0A23}, "\tSET.8\t\tF:#B_05", 1, {}},
+        {{0x05A3, 0x04C3, 0x0A23}, "\tPAGEJUMP\tA_0223", 3, {}}, // page 1
+        {{0x05A3, 0x05C3, 0x0BFF}, "\tPAGEJUMP\tA_07FF", 3, {}}, // page 3
+        {{0x05A3, 0x04C3, 0x0C23}, "\tSET.8\t\tF:#B_05", 1, {}}, // a MOVLW behind the page select
         {{0x0603, 0x02AD}, "\tINC.8,CS\tV_0D", 2, {}},           // BTFSC 3,0; INCF 0D,1
         {{0x0623, 0x00CD}, "\tDEC.8,DS\tV_0D,W", 2, {}},         // BTFSC 3,1; DECF 0D,0
         {{0x0643, 0x0A40}, "\tJUMP,ZS\t\tA_40", 2, {}},          // BTFSC 3,2; GOTO 40
@@ -184,14 +188,34 @@ TEST(Macros, EveryRowAndItsFallBack) {
     });
 }
 
+// The page select in front of a CALL or GOTO is the one VASK_C5X writes for
+// the part: PA0 alone on a part of two pages, none on a part of one page.
+TEST(Macros, PageSelectOfThePartsPages) {
+    Options two_pages, one_page, four_pages;
+    two_pages.part = parts::find_part("16F505");
+    one_page.part = parts::find_part("12F508");
+    four_pages.part = parts::find_part("16F57");
+    check({
+        {{0x05A3, 0x0A23}, "\tPAGEJUMP\tA_0223", 2, two_pages},
+        {{0x04A3, 0x0BFF}, "\tPAGEJUMP\tA_01FF", 2, two_pages},
+        {{0x05A3, 0x0923}, "\tPAGECALL\tA_0223", 2, two_pages},
+        {{0x04A3, 0x0923}, "\tPAGECALL\tA_23", 2, two_pages},
+        {{0x05A3, 0x04C3, 0x0A23}, "\tSET.8\t\tSTATUS:#PA0", 1, two_pages},  // no PA1 on two pages
+        {{0x05A3, 0x0C23}, "\tSET.8\t\tSTATUS:#PA0", 1, two_pages},
+        {{0x05A3, 0x0A23}, "\tSET.8\t\tSTATUS:#PA0", 1, one_page},  // no page bits on one page
+        {{0x05A3, 0x05C3, 0x0A23}, "\tPAGEJUMP\tA_0623", 3, four_pages},
+        {{0x05A3, 0x0A23}, "\tSET.8\t\tSTATUS:#PA0", 1, four_pages},  // both bits from four pages on
+    });
+}
+
 TEST(Macros, TheWordBehindAFallBackIsTheNextStatement) {
     start_image({0x0403, 0x0000});
     EXPECT_EQ(next_statement(), "\tCLRC");
     EXPECT_EQ(next_statement(), "\tNOP");
-    start_image({0x05A3, 0x04C3, 0x0A23});
+    start_image({0x05A3, 0x04C3, 0x0C23});
     EXPECT_EQ(next_statement(), "\tSET.8\t\tF:#B_05");
     EXPECT_EQ(next_statement(), "\tCLR.8\t\tF:#B_06");
-    EXPECT_EQ(next_statement(), "\tJUMP\t\tA_23");
+    EXPECT_EQ(next_statement(), "\tMOVE.8\t\t#I_23,W");
     start_image({0x0260, 0x02A4});  // COMF INDF; INCF FSR: two registers, no NEG
     EXPECT_EQ(next_statement(), "\tNOT.8\t\t{FSR}");
     EXPECT_EQ(next_statement(), "\tINC.8\t\tFSR");
@@ -223,6 +247,15 @@ TEST(Decoder, OnlyAnUnconditionalJumpMakesAnEndMarker) {
     next_statement();
     EXPECT_EQ(table0(), (T{{0x223, 11, dis::FLAG_TARGET}}));
     EXPECT_TRUE(dis::S.tables[1].empty());
+
+    start_image({0x05A3, 0x04C3, 0x0B23, 0x0000});  // PAGEJUMP 323: the end marker behind it
+    next_statement();
+    EXPECT_EQ(table0(), (T{{3, 11, dis::FLAG_END}, {0x323, 11, dis::FLAG_TARGET}}));
+
+    start_image({0x0706, 0x05A3, 0x04C3, 0x0A23});  // behind a skip too: the GOTO runs either way
+    next_statement();
+    next_statement();
+    EXPECT_EQ(table0(), (T{{4, 11, dis::FLAG_END}, {0x223, 11, dis::FLAG_TARGET}}));
 
     start_image({0x05A3, 0x0000});  // the plain BSF 3,5 enters bit 5
     next_statement();

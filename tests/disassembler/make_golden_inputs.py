@@ -36,7 +36,7 @@ MACROS = words(
     0x0503, 0x0523, 0x0543,  # SETC, SETD, SETZ
     0x05A3, 0x04C3, 0x0930,  # PAGECALL page 1
     0x05A3, 0x05C3, 0x0923,  # PAGECALL page 3
-    0x05A3, 0x04C3, 0x0A05,  # SET F:#B_05, CLR F:#B_06, JUMP
+    0x05A3, 0x04C3, 0x0A05,  # PAGEJUMP page 1
     0x0603, 0x02AD,          # INC,CS
     0x0623, 0x00CD,          # DEC,DS with W
     0x0643, 0x0A00,          # JUMP,ZS
@@ -63,6 +63,22 @@ SYMBOL_LIST = words(0x0568, 0x04E9, 0x0C3F, 0x002C, 0x0800, 0x05A3, 0x04C3, 0x09
 # GOTO 3; BSF 3,5; BCF 3,6; CALL 23; GOTO 4: the area at 3 starts on the CALL
 # that pass 1 read as the end of a PAGECALL
 NEW_SYMBOL = words(0x0A03, 0x05A3, 0x04C3, 0x0923, 0x0A04)
+
+# the same with an erased word in front of the page select: the words in
+# front of the CALL stay data, so pass 2 reads the CALL alone
+NEW_SYMBOL_ERASED = words(0x0A04, 0x0FFF, 0x05A3, 0x04C3, 0x0923, 0x0A05)
+
+# code that nothing reaches between code: a word behind a GOTO, a routine
+# no CALL names, jump-table entries; data there: a RETLW table, a fill of 16
+# NOPs and erased words behind the last code
+UNREACHED = words(
+    0x0A02, 0x0CFF,                  # GOTO main; MOVLW FF that the GOTO skips
+    0x0070, 0x02B0, 0x0A0F,          # main: CLRF 10; loop: INCF 10,F; GOTO 0F
+    0x0210, 0x0E0F, 0x0031, 0x0800,  # a routine no CALL names, up to its RETLW
+    0x083F, 0x0806, 0x085B, 0x084F,  # a RETLW table
+    0x0A03, 0x0A02,                  # jump-table entries
+    0x0A03,                          # 0F: GOTO loop
+    *([0x0000] * 16), 0x0FFF, 0x0FFF)  # a fill and erased words behind the code
 
 # every word calls the next one: the 61st nested target is too deep
 NESTING = words(*[0x0900 + i for i in range(1, 63)])
@@ -116,6 +132,9 @@ CASES = {
     'areas_listing_fill': (['PROG/L', '/C:57,N,N,0,N,Y'], None, {'PROG.BIN': LISTING}),
     'areas_too_deep': (['DEEP', '/C:57,N,N,0,N,Y'], None, {'DEEP.BIN': NESTING}),
     'areas_new_symbol_in_pass_2': (['PAGE', '/C:57,N,N,0,N,Y'], None, {'PAGE.BIN': NEW_SYMBOL}),
+    'areas_new_symbol_behind_erased_word': (['PAGE', '/C:57,N,N,0,N,Y'], None, {'PAGE.BIN': NEW_SYMBOL_ERASED}),
+    'areas_unreached_code': (['PROG', '/C:16F54,N,N,0,N,Y'], None, {'PROG.BIN': UNREACHED}),
+    'areas_unreached_code_listing': (['PROG/L', '/C:16F54,N,N,0,N,Y'], None, {'PROG.BIN': UNREACHED}),
     'empty_image': (['EMPTY', '/C:57,N,N,0,N,Y'], None, {'EMPTY.BIN': b''}),
     'odd_length_without_areas': (['ODD', '/C:57,N,N,0,N,N'], None, {'ODD.BIN': ODD}),
     'odd_length_with_areas': (['ODD', '/C:57,N,N,0,N,Y'], None, {'ODD.BIN': ODD}),

@@ -137,6 +137,73 @@ bool reference_areas(std::vector<SymbolRecord> table, std::string &trace, std::v
             p = a;
         }
     }
+    // the words up to the next area that read as code: the pieces that end
+    // in a GOTO or RETLW, taken one by one from the front, then from the back
+    for (bool took = true; took;) {
+    took = false;
+    const std::vector<Area> known(list.begin(), list.end());
+    auto is_code = [&known](uint32_t a) {
+        for (const Area &k : known)
+            if (k.start <= a && a < k.end) return true;
+        return false;
+    };
+    auto ends_path = [start](uint32_t at) {
+        int w = 0, before = 0;
+        if (!dis::WORD_AT(at, w) || ((w & 0xFE00) != 0x0A00 && (w & 0xFF00) != 0x0800)) return false;
+        if (at == start || !dis::WORD_AT(at - 1, before)) return true;
+        const bool skip = (before & 0xE00) == 0x600 || (before & 0xFC0) == 0x2C0 || (before & 0xFC0) == 0x3C0;
+        return !skip;
+    };
+    auto piece_is_code = [&](uint32_t from, uint32_t to, bool falls_into_code, uint32_t gap_from, uint32_t gap_to) {
+        bool only_retlw = true;
+        int last = -1, run = 0;
+        for (uint32_t at = from; at < to; ++at) {
+            int w = 0;
+            if (!dis::WORD_AT(at, w) || w == 0x0FFF || !dis::IS_INSTRUCTION(w)) return false;
+            run = w == last ? run + 1 : 1;
+            if (run >= 16) return false;
+            const bool jumps = (w & 0xFE00) == 0x0A00 || (w & 0xFF00) == 0x0900;
+            const uint32_t target = (w & 0xFE00) == 0x0A00 ? w & 0x1FF : w & 0xFF;
+            int tw = 0;
+            const bool inside = target >= gap_from && target < gap_to && dis::WORD_AT(target, tw) &&
+                                tw != 0x0FFF && dis::IS_INSTRUCTION(tw);
+            if (jumps && !inside && !is_code(target)) return false;
+            only_retlw = only_retlw && (w & 0xFF00) == 0x0800;
+            last = w;
+        }
+        return from < to && !only_retlw && (falls_into_code || ends_path(to - 1));
+    };
+    for (auto p = list.begin(); p != list.end();) {
+        auto a = std::next(p);
+        const uint32_t from = p->end, to = a == list.end() ? end_addr : a->start;
+        std::vector<uint32_t> ends;
+        for (uint32_t at = from; at + 1 < to; ++at)
+            if (ends_path(at)) ends.push_back(at + 1);
+        ends.push_back(to);
+        const bool behind = a != list.end();
+        uint32_t front_end = from;
+        size_t front = 0;
+        while (front < ends.size() && piece_is_code(front_end, ends[front], front + 1 == ends.size() && behind, from, to))
+            front_end = ends[front++];
+        uint32_t back_start = to;
+        for (size_t k = ends.size(); behind && front < ends.size() && k-- > front;) {
+            const uint32_t piece_from = k == 0 ? from : ends[k - 1];
+            if (!piece_is_code(piece_from, ends[k], true, from, to)) break;
+            back_start = piece_from;
+        }
+        if (front_end > from) trace += '+';
+        if (back_start < to) trace += '+';
+        took = took || front_end > from || back_start < to;
+        p->end = front_end;
+        if (behind && back_start < to) a->start = back_start;
+        if (behind && a->start <= p->end) {  // joined with the next area, whose gap comes next
+            p->end = a->end;
+            list.erase(a);
+        } else {
+            ++p;
+        }
+    }
+    }
     trace += "\nAdd Data areas: ";
     for (auto p = list.begin(); p != list.end(); ++p) {
         auto a = std::next(p);
@@ -171,12 +238,15 @@ std::vector<int> random_image(std::mt19937 &rnd) {
 
 TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
     std::mt19937 rnd(5);
-    int compared = 0;
+    int compared = 0, with_code_gaps = 0;
     for (int round = 0; round < 400; ++round) {
         dis_test::Options o;
         o.mac_instr = rnd() % 4 != 0;
         o.start = rnd() % 3 == 0 ? 2 : 0;
-        dis_test::start_image(random_image(rnd), o);
+        const std::vector<int> image = random_image(rnd);
+        std::string shown;  // the image, for a failure
+        for (int w : image) shown += " " + std::to_string(w);
+        dis_test::start_image(image, o);
         dis_test::pass_1();
 
         std::vector<SymbolRecord> list = reference_table0();
@@ -197,7 +267,7 @@ TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
         dis::FIND_PROGRAM_AREAS();
         std::string console = testing::internal::GetCapturedStdout();
         const std::string head = "\nFind Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)\n";
-        ASSERT_EQ(console, head + trace) << "round " << round;
+        ASSERT_EQ(console, head + trace) << "round " << round << ", start " << o.start << ", words" << shown;
         ASSERT_EQ(S.areas.size(), areas.size()) << "round " << round;
         for (size_t i = 0; i < areas.size(); ++i) {
             EXPECT_EQ(S.areas[i].start, areas[i].start) << "round " << round;
@@ -205,8 +275,10 @@ TEST(Reference, TableOrderAndAreasAreThoseOfTheListWalks) {
             EXPECT_EQ(S.areas[i].is_program, areas[i].program) << "round " << round;
         }
         ++compared;
+        if (trace.find('+') != std::string::npos) ++with_code_gaps;
     }
     EXPECT_EQ(compared, 400);
+    EXPECT_GT(with_code_gaps, 40);  // the words between code that read as code are compared too
 }
 
 // The label lines of pass 2 come from a cursor that only moves forward
@@ -219,7 +291,10 @@ TEST(Reference, LabelLinesAreThoseOfTheListCursor) {
         dis_test::Options o;
         o.mac_instr = rnd() % 4 != 0;
         o.start = rnd() % 3 == 0 ? 2 : 0;
-        dis_test::start_image(random_image(rnd), o);
+        const std::vector<int> image = random_image(rnd);
+        std::string shown;  // the image, for a failure
+        for (int w : image) shown += " " + std::to_string(w);
+        dis_test::start_image(image, o);
         S.NO_AREAS = rnd() % 2 == 0;
         S.OPT_LISTING = true;
         S.INDENT = "\t\t\t";

@@ -64,7 +64,9 @@ def macro_sequence(rng, length):
         return [0x220 | f]
     if choice in (8, 9):                                          # PAGECALL
         return [rng.choice([0x4A3, 0x5A3]), rng.choice([0x4C3, 0x5C3]), 0x900 | rng.randrange(256)]
-    if choice == 10:                                              # a PAGECALL that is none
+    if choice == 10:                                              # PAGEJUMP, or a page select and no branch
+        if rng.random() < 0.3:                                    # the select of a part of two pages
+            return [rng.choice([0x4A3, 0x5A3]), rng.choice([0xA00 | rng.randrange(512), 0x900 | rng.randrange(256)])]
         return [rng.choice([0x4A3, 0x5A3]), rng.choice([0x4C3, 0x5C3, 0x000]), 0xA00 | rng.randrange(512)]
     return [0x4A3, 0x000]                                         # page bit alone
 

@@ -8,9 +8,7 @@
 	.LOC	16'0
 
 	JUMP		A_03
-	.16		16'05A3,16'04C3
-A_03:
-	CALL		A_23
+	PAGECALL	A_0223
 A_04:
 	JUMP		A_04
 
@@ -20,7 +18,9 @@ A_04:
 
 
 
-	.LOC	16'23
-A_23:
+	.LOC	16'3
+A_03:
+	.LOC	16'223
+A_0223:
 	.END
-Lines/Symbols: 4/7
+Lines/Symbols: 3/6

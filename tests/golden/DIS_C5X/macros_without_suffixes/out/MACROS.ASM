@@ -11,7 +11,6 @@ A_00:
 	SR		V_0C
 	SL		V_0C,W
 	CLRC
-A_05:
 	NOP
 	CLRD
 	CLRZ
@@ -24,9 +23,7 @@ A_05:
 	SETZ
 	PAGECALL	A_0230
 	PAGECALL	A_0623
-	SET		F:#B_05
-	CLR		F:#B_06
-	JUMP		A_05
+	PAGEJUMP	A_0205
 	INC,CS		V_0D
 	DEC,DS		V_0D,W
 	JUMP,ZS		A_00
@@ -51,7 +48,6 @@ A_23:
 
 B_03	=	16'03
 B_05	=	16'05
-B_06	=	16'06
 
 
 
@@ -68,6 +64,8 @@ V_0D:
 V_0E:
 	.BLK.16		1
 
+	.LOC	16'205
+A_0205:
 	.LOC	16'230
 A_0230:
 	.LOC	16'423
@@ -75,4 +73,4 @@ A_0423:
 	.LOC	16'623
 A_0623:
 	.END
-Lines/Symbols: 38/15
+Lines/Symbols: 36/14
