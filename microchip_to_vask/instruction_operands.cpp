@@ -129,6 +129,18 @@ void EXPR_OPERAND(State &S, std::string_view x) {
     PUT_BACK(S, start, S.OPERAND.str() + with_arg(x));
 }
 
+// LCALL and LGOTO: VASK's PAGECALL and PAGEJUMP set the page bits of a part
+// named by its name, and both bits under the old processor numbers, as
+// gpasm does on the PIC16C57 only; elsewhere the line stays gpasm's.
+void PAGE_OPERAND(State &S, std::string_view x) {
+    const bool same_bits = !S.OPT_71 && !S.OPT_84 && (!S.PART || PART_REGISTERS(S) || S.PART->pages >= 4);
+    if (!same_bits) {
+        S.MCHIP_NOTE = NOTE_KEPT;
+        return;
+    }
+    EXPR_OPERAND(S, x);
+}
+
 void LITERAL_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
     PUT_BACK(S, start, "#" + fetch_expr(S) + with_arg(x));

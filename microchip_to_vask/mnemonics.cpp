@@ -108,7 +108,8 @@ static const Mnemonic SPECIAL_MNEMONICS[] = {
     {"CLRC", C::PSEUDO, "CLRC", Z::NONE, "", nullptr, ""},
     {"CLRDC", C::PSEUDO, "CLRD", Z::NONE, "", nullptr, ""},
     {"CLRZ", C::PSEUDO, "CLRZ", Z::NONE, "", nullptr, ""},
-    {"LCALL", C::PSEUDO, "PAGECALL", Z::NONE, "", EXPR_OPERAND, ""},
+    {"LCALL", C::PSEUDO, "PAGECALL", Z::NONE, "", PAGE_OPERAND, ""},
+    {"LGOTO", C::PSEUDO, "PAGEJUMP", Z::NONE, "", PAGE_OPERAND, ""},
     {"MOVFW", C::PSEUDO, "MOVE", Z::DATA, "", REG_OPERAND, "W"},
     {"NEGF", C::PSEUDO, "NEG", Z::DATA, "", REG_DEST_OPERANDS, ""},
     {"SETC", C::PSEUDO, "SETC", Z::NONE, "", nullptr, ""},
@@ -124,7 +125,7 @@ static const Mnemonic SPECIAL_MNEMONICS[] = {
     {"SUBDCF", C::PSEUDO, "DEC", Z::DATA, ",DS", REG_DEST_OPERANDS, ""},
     {"TSTF", C::PSEUDO, "TEST", Z::DATA, "", REG_OPERAND, ""},
 };
-static_assert(std::size(SPECIAL_MNEMONICS) == 27, "27 special mnemonics");
+static_assert(std::size(SPECIAL_MNEMONICS) == 28, "28 special mnemonics");
 
 static const Mnemonic DIRECTIVES[] = {
     // Microchip condition  word           size      tail operand form       arg

@@ -12,6 +12,7 @@ using OperandForm = void (*)(State &S, std::string_view x);
 
 // instructions
 void EXPR_OPERAND(State &S, std::string_view x);
+void PAGE_OPERAND(State &S, std::string_view x);  // LCALL, LGOTO
 void LITERAL_OPERAND(State &S, std::string_view x);
 void ARITH_OPERANDS(State &S, std::string_view x);
 void BIT_OPERANDS(State &S, std::string_view x);
