@@ -215,6 +215,9 @@ TEST_F(Statements, RelocatableNotation) {
         {"", "\tdw\tupper x, 1", mchip + "DW\tUPPER X, 1", 0, 0, NOTE_RELOCATABLE},
         {"", "\tmovlw\tx+1", "\tMOVE.8\t#X+1,W"},
         {"", "\tpageselw\tx", mchip + "PAGESELW\tX", 0, 0, NOTE_KEPT},
+        {"", "init idata", "init: .MCHIP\tIDATA", 0, 0, NOTE_RELOCATABLE},
+        {"", "text\tdb\t\"Hi\", 0, 'c' ; c", "text:" + mchip + "DB\t\"Hi\", 0, 'c' ; c", 0, 0, NOTE_KEPT},
+        {"", "DB 1", mchip + "DB 1", 0, 0, NOTE_KEPT},
     };
     for (const Case &c : cases) check(c);
 }
