@@ -186,7 +186,9 @@ void macro_call(State &S) {
 
 // The statement behind the label that begins at label_start (CUR behind its
 // colon): a mnemonic, a directive or a macro call. A label on an ORG line
-// names the address behind the ORG: it goes on a line of its own behind it.
+// names the address behind the ORG: it goes on a line of its own behind it;
+// in a program assembled as an object it names the section the ORG opens,
+// and stays on that line.
 void statement_behind_label(State &S, int label_start) {
     const int colon_end = S.CUR;
     SKIP_BLANKS(S);
@@ -194,7 +196,7 @@ void statement_behind_label(State &S, int label_start) {
     if (S.SYMBOL.empty()) return;
     if (!TRANSLATE_MNEMONIC(S)) {
         macro_call(S);
-    } else if (S.SYMBOL == "ORG") {
+    } else if (S.SYMBOL == "ORG" && !S.RELOCATABLE) {
         S.LINE_BEHIND = S.LINE.copy(label_start, colon_end - label_start);
         LINE_DELETE(S, label_start, colon_end - label_start);
         S.CUR -= colon_end - label_start;

@@ -187,6 +187,7 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"DT", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DA", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},  // EEPROM data, its texts quoted
+    {"DB", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},  // bytes packed into words, its texts quoted
     {"FILL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"WHILE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"ENDW", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP_ALONE, ""},

@@ -204,17 +204,22 @@ TEST_F(Statements, RelocatableNotation) {
     const std::string mchip = "\t.MCHIP\t";
     const Case cases[] = {
         {"", "\tmovlw\tlow x", "\tMOVE.8\t#(((X)).AND.16'FF),W"},
+        {"", "start org 0", " .LOC 0"},  // the label goes behind, where it names the address
         {"", "udata", mchip + "UDATA", 0, 0, NOTE_RELOCATABLE},
         {"", "code ; c", mchip + "CODE ; c", 0, 0, NOTE_RELOCATABLE},
         {"", "UDATA_SHR", mchip + "UDATA_SHR", 0, 0, NOTE_RELOCATABLE},
         {"", "RES_VECT  CODE    0x0000", "RES_VECT:  .MCHIP\tCODE    0x0000", 0, 0, NOTE_RELOCATABLE},
         {"", "vars udata_ovr", "vars: .MCHIP\tUDATA_OVR", 0, 0, NOTE_RELOCATABLE},
         {"", "cnt res 2", "cnt: .BLK.16 2"},
+        {"", "rst_vector org 0x1FF ; c", "rst_vector: .LOC 16'1FF ; c"},  // the name of the section
         {"", "\tmovlw\tlow x", mchip + "MOVLW\tLOW X", 0, 0, NOTE_RELOCATABLE},
         {"", "hi\tretlw\thigh (x+1) ; c", "hi:" + mchip + "RETLW\tHIGH (X+1) ; c", 0, 0, NOTE_RELOCATABLE},
         {"", "\tdw\tupper x, 1", mchip + "DW\tUPPER X, 1", 0, 0, NOTE_RELOCATABLE},
         {"", "\tmovlw\tx+1", "\tMOVE.8\t#X+1,W"},
         {"", "\tpageselw\tx", mchip + "PAGESELW\tX", 0, 0, NOTE_KEPT},
+        {"", "init idata", "init: .MCHIP\tIDATA", 0, 0, NOTE_RELOCATABLE},
+        {"", "text\tdb\t\"Hi\", 0, 'c' ; c", "text:" + mchip + "DB\t\"Hi\", 0, 'c' ; c", 0, 0, NOTE_KEPT},
+        {"", "DB 1", mchip + "DB 1", 0, 0, NOTE_KEPT},
     };
     for (const Case &c : cases) check(c);
 }

@@ -21,7 +21,8 @@ map of both must give every symbol of the original (its name in capitals, as
 the translation writes it) the same address: the data registers the linker
 placed for UDATA, UDATA_SHR, UDATA_OVR and IDATA stay where they were, also
 those no instruction word shows whole (a bank bit lies outside the file
-field). The sections must be as many, with the same kinds, addresses and sizes.
+field). The sections must be the same: names (in capitals), kinds, addresses
+and sizes.
 Every input stays byte for byte as it was. Exit status 0 when every program
 comes back identical, 1 otherwise, 2 when a tool or the folder is missing.
 """
@@ -49,7 +50,7 @@ def run(cmd, cwd):
 
 
 def read_map(path):
-    """The sections (kind, address, location, size, sorted) and the symbols
+    """The sections (name in capitals, kind, address, location, size, sorted) and the symbols
     (name in capitals -> address, location) of a gplink map."""
     sections, symbols = [], {}
     part = None
@@ -64,8 +65,8 @@ def read_map(path):
             elif part == "sections":
                 m = SECTION_ROW.match(row)
                 if m:
-                    sections.append((m.group(2).lower(), int(m.group(3), 16), m.group(4),
-                                     int(m.group(5), 16)))
+                    sections.append((m.group(1).upper(), m.group(2).lower(), int(m.group(3), 16),
+                                     m.group(4), int(m.group(5), 16)))
             elif part == "symbols":
                 m = SYMBOL_ROW.match(row)
                 if m:

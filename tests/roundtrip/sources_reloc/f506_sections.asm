@@ -4,7 +4,7 @@
 ; ones, overlaid registers, RES of expressions, BANKSEL, BANKISEL, PAGESEL
 ; and PAGESELW, a configuration word and ID locations, the bytes of
 ; addresses the linker gives (HIGH, LOW, UPPER), in instructions, data and
-; the arguments of a macro.
+; the arguments of a macro, a section opened by ORG.
 	list	p=16f506
 #include "p16f506.inc"
 
@@ -101,5 +101,9 @@ far	code	0x200
 far_away
 	movlw	low (table + 2)
 	retlw	0
+
+
+far2	org	0x300			; a section of its own, named by the label
+	retlw	1
 
 	END

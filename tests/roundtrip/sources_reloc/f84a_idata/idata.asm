@@ -1,12 +1,14 @@
 ; part 16f84a /8
-; IDATA on a 14-bit part: initialised registers (DB, DW and RES), their
-; copies in program memory made by gplink, a shared register, BANKSEL.
+; IDATA on a 14-bit part: initialised registers (DB of numbers and of a
+; quoted text, DW and RES), their copies in program memory made by gplink,
+; a shared register, BANKSEL.
 	list	p=16f84a
 #include <p16f84a.inc>
 	__CONFIG _CP_OFF & _WDT_OFF & _XT_OSC
 
 INIT_VALUES	IDATA
 greeting	DB	1, 2, 3
+text		db	"Hi", 0, 'c'
 word		DW	0x1234
 spare		RES	1
 
@@ -30,6 +32,7 @@ start
 	movf	INDF,w
 	movwf	count+1
 	movf	spare,w
+	movf	text+1,w
 	movwf	flag
 	goto	start
 	END
