@@ -1,3 +1,4 @@
+; part 12f510
 ;	gpasm's LGOTO and LCALL on a part of two pages named by its name: VASK's
 ;	PAGEJUMP and PAGECALL, which set PA0 alone as gpasm does
 	list	p=12f510
