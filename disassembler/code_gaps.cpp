@@ -31,53 +31,17 @@ namespace dis {
 
 namespace {
 
-// How a word counts in a stretch that nothing reaches.
-enum class GapWord {
-    PLAIN,   // goes on to the next word
-    GOTO,    // leads to its target, nowhere else
-    CALL,    // leads to its target and comes back
-    RETURN,  // RETLW: leaves, and two in a row make a table
-    LEAVES,  // RETURN, RETFIE: leaves
-    ERASED,  // 16'FFF: never written
-    SKIP,    // BTFSC, BTFSS, DECFSZ, INCFSZ: the word behind it may be passed over
-};
-
-//  mask    value   kind              word
-struct GapRow {
-    uint16_t mask;
-    uint16_t value;
-    GapWord kind;
-};
-static const GapRow GAP_ROWS[] = {
-    {0xFE00, 0x0A00, GapWord::GOTO},    // GOTO    |101|kkkkkkkkk|
-    {0xFF00, 0x0900, GapWord::CALL},    // CALL    |1001|kkkkkkkk|
-    {0xFF00, 0x0800, GapWord::RETURN},  // RETLW   |1000|kkkkkkkk|
-    {0xFFFF, 0x001E, GapWord::LEAVES},  // RETURN  |000000011110| (enhanced core)
-    {0xFFFF, 0x001F, GapWord::LEAVES},  // RETFIE  |000000011111| (enhanced core)
-    {0xFFFF, 0x0FFF, GapWord::ERASED},  // erased  |111111111111|
-    {0xFE00, 0x0600, GapWord::SKIP},    // BTFSC, BTFSS  |011|sbbbfffff|
-    {0xFFC0, 0x02C0, GapWord::SKIP},    // DECFSZ  |001011|d|fffff|
-    {0xFFC0, 0x03C0, GapWord::SKIP},    // INCFSZ  |001111|d|fffff|
-};
-static_assert(sizeof(GAP_ROWS) / sizeof(GAP_ROWS[0]) == 9, "nine kinds of words other than plain ones");
-
-GapWord kind_of(int w) {
-    for (const GapRow &row : GAP_ROWS)
-        if ((w & row.mask) == row.value) return row.kind;
-    return GapWord::PLAIN;
-}
-
 // Does the word end a path: no word behind it is reached from it?
-bool ends_path(GapWord kind) {
-    return kind == GapWord::GOTO || kind == GapWord::RETURN || kind == GapWord::LEAVES;
+bool ends_path(FlowKind kind) {
+    return kind == FlowKind::GOTO || kind == FlowKind::RETLW || kind == FlowKind::LEAVES;
 }
 
 // Does the path end with the word at an address: a GOTO or return that no
 // skip in front of it may pass over?
 bool path_ends_at(uint32_t address) {
     int w = 0, before = 0;
-    if (!WORD_AT(address, w) || !ends_path(kind_of(w))) return false;
-    return address == S.START_ADDR || !WORD_AT(address - 1, before) || kind_of(before) != GapWord::SKIP;
+    if (!WORD_AT(address, w) || !ends_path(FLOW_OF(w))) return false;
+    return address == S.START_ADDR || !WORD_AT(address - 1, before) || FLOW_OF(before) != FlowKind::SKIP;
 }
 
 // Sixteen equal words in a row are a fill, not code.
@@ -91,8 +55,8 @@ bool in_code(const std::vector<AreaRecord> &code, uint32_t address) {
 }
 
 // The address a GOTO or CALL leads to on a page.
-uint32_t target_of(uint32_t page, int w, GapWord kind) {
-    return page * PAGE_WORDS() | static_cast<uint32_t>(w & (kind == GapWord::GOTO ? 0x1FF : 0xFF));
+uint32_t target_of(uint32_t page, int w, FlowKind kind) {
+    return page * PAGE_WORDS() | static_cast<uint32_t>(w & (kind == FlowKind::GOTO ? 0x1FF : 0xFF));
 }
 
 // A BCF or BSF of a page bit of STATUS (PA0 is bit 5, PA1 bit 6) changes the
@@ -117,20 +81,20 @@ bool piece_reads_as_code(const std::vector<AreaRecord> &code, uint32_t from, uin
         int w = 0;
         if (!WORD_AT(a, w) || HOLE_AT(a) || CALIBRATION_AT(a)) return false;
         if (!IS_PART_INSTRUCTION(w)) return false;
-        const GapWord kind = kind_of(w);
-        if (kind == GapWord::ERASED) return false;
+        const FlowKind kind = FLOW_OF(w);
+        if (kind == FlowKind::ERASED) return false;
         run = w == previous ? run + 1 : 1;
         if (run >= FILL_RUN) return false;
-        if (kind == GapWord::GOTO || kind == GapWord::CALL) {
+        if (kind == FlowKind::GOTO || kind == FlowKind::CALL) {
             const uint32_t t = target_of(page, w, kind);
             int tw = 0;
             const bool inside = t >= gap_from && t < gap_to && WORD_AT(t, tw) && !HOLE_AT(t) &&
-                                IS_PART_INSTRUCTION(tw) && kind_of(tw) != GapWord::ERASED;
+                                IS_PART_INSTRUCTION(tw) && FLOW_OF(tw) != FlowKind::ERASED;
             if (!inside && !in_code(code, t)) return false;
         }
         select_page(w, page);
         previous = w;
-        only_retlw = only_retlw && kind == GapWord::RETURN;
+        only_retlw = only_retlw && kind == FlowKind::RETLW;
     }
     if (only_retlw) return false;
     return falls_into_code || path_ends_at(to - 1);

@@ -275,6 +275,35 @@ bool IS_INSTRUCTION(int w) {
 
 bool IS_PART_INSTRUCTION(int w) { return IS_INSTRUCTION(w) || find_enhanced(w) != nullptr; }
 
+namespace {
+
+//  mask    value   how the word leads on
+struct FlowRow {
+    uint16_t mask;
+    uint16_t value;
+    FlowKind flow;
+};
+const FlowRow FLOW_ROWS[] = {
+    {0xFE00, 0x0A00, FlowKind::GOTO},    // GOTO    |101|kkkkkkkkk|
+    {0xFF00, 0x0900, FlowKind::CALL},    // CALL    |1001|kkkkkkkk|
+    {0xFF00, 0x0800, FlowKind::RETLW},   // RETLW   |1000|kkkkkkkk|
+    {0xFFFF, 0x001E, FlowKind::LEAVES},  // RETURN  |000000011110| (enhanced core)
+    {0xFFFF, 0x001F, FlowKind::LEAVES},  // RETFIE  |000000011111| (enhanced core)
+    {0xFFFF, 0x0FFF, FlowKind::ERASED},  // erased  |111111111111|
+    {0xFE00, 0x0600, FlowKind::SKIP},    // BTFSC, BTFSS  |011|sbbbfffff|
+    {0xFFC0, 0x02C0, FlowKind::SKIP},    // DECFSZ  |001011|d|fffff|
+    {0xFFC0, 0x03C0, FlowKind::SKIP},    // INCFSZ  |001111|d|fffff|
+    {0xFFFF, 0x0003, FlowKind::SLEEP},   // SLEEP   |000000000011|
+};
+
+}  // namespace
+
+FlowKind FLOW_OF(int w) {
+    for (const FlowRow &row : FLOW_ROWS)
+        if ((w & row.mask) == row.value) return row.flow;
+    return FlowKind::FALL;
+}
+
 std::string JUMP_TARGET(bool with_bit_8) {
     int w = CURRENT_WORD();
     uint32_t value = static_cast<uint32_t>(w & 0xFF);

@@ -150,6 +150,19 @@ std::string FILE_REG(int f);
 std::string JUMP_TARGET(bool with_bit_8);
 void SET_SUFFIX(int type);
 // Is the word an instruction (and not a data word)?
+// How an instruction word leads on, as the page flow and the code between
+// code read it (first fit of one table of masks).
+enum class FlowKind {
+    FALL,    // on to the next word
+    SKIP,    // BTFSC, BTFSS, DECFSZ, INCFSZ: the next, or the one behind it
+    GOTO,    // to its target, nowhere else
+    CALL,    // to its target, and back
+    RETLW,   // leaves; two in a row make a table
+    LEAVES,  // RETURN, RETFIE of the enhanced core
+    ERASED,  // 16'FFF: never written
+    SLEEP,   // a wake-up is a reset: nothing follows
+};
+FlowKind FLOW_OF(int w);
 bool IS_INSTRUCTION(int w);
 // An instruction of the chosen part: also the words the enhanced core adds.
 bool IS_PART_INSTRUCTION(int w);

@@ -95,38 +95,6 @@ Known at_page(uint32_t address) {
 
 bool page_known(const Known &k) { return k.pa_mask == page_bits_mask(); }
 
-// The kinds of word the flow tells apart: mask, value, kind (first fit).
-enum class Step {
-    FALL,      // on to the next instruction
-    SKIP,      // the next, or the one behind it
-    GOTO,
-    CALL,
-    RETLW,
-    SLEEP,     // a wake-up is a reset: nothing follows
-    STOP,      // no instruction
-};
-struct StepRow {
-    uint16_t mask;
-    uint16_t value;
-    Step step;
-};
-static const StepRow STEPS[] = {
-    {0xFE00, 0x0A00, Step::GOTO},   // GOTO    |101|kkkkkkkkk|
-    {0xFF00, 0x0900, Step::CALL},   // CALL    |1001|kkkkkkkk|
-    {0xFF00, 0x0800, Step::RETLW},  // RETLW   |1000|kkkkkkkk|
-    {0xFE00, 0x0600, Step::SKIP},   // BTFSC, BTFSS |011s|bbb|fffff|
-    {0xFFC0, 0x02C0, Step::SKIP},   // DECFSZ  |001011|d|fffff|
-    {0xFFC0, 0x03C0, Step::SKIP},   // INCFSZ  |001111|d|fffff|
-    {0xFFFF, 0x0003, Step::SLEEP},  // SLEEP
-};
-
-Step step_of(int w) {
-    if (!IS_INSTRUCTION(w)) return Step::STOP;
-    for (const StepRow &r : STEPS)
-        if ((w & r.mask) == r.value) return r.step;
-    return Step::FALL;
-}
-
 // What an instruction does to W and to the page bits.
 enum class Effect {
     W_LITERAL,    // MOVLW k, CLRW: W = k
@@ -374,17 +342,17 @@ struct Flow {
         int w = 0;
         WORD_AT(a, w);
         const uint32_t page = k.pa * facts().page_words;
-        switch (step_of(w)) {
-        case Step::STOP:
-        case Step::SLEEP:
+        if (!IS_INSTRUCTION(w)) return;
+        switch (FLOW_OF(w)) {  // RETURN, RETFIE and 16'FFF go on as any other word
+        case FlowKind::SLEEP:
             return;
-        case Step::GOTO:
+        case FlowKind::GOTO:
             if (page_known(k))
                 reach(routine, page + (w & 0x1FF), k);
             else
                 lost[routine] = true;
             return;
-        case Step::CALL: {
+        case FlowKind::CALL: {
             if (!page_known(k)) {
                 lost[routine] = true;
                 come_back(node, Known());
@@ -399,7 +367,7 @@ struct Flow {
             if (r != returns.end()) come_back(node, r->second);
             return;
         }
-        case Step::RETLW: {
+        case FlowKind::RETLW: {
             Known left = k;
             auto [r, fresh] = returns.emplace(routine, left);
             if (!fresh) {
@@ -410,13 +378,13 @@ struct Flow {
             for (uint64_t call : calls[routine]) come_back(call, returns[routine]);
             return;
         }
-        case Step::SKIP: {
+        case FlowKind::SKIP: {
             Known k2 = after(w, k);
             reach(routine, next(a), k2);
             reach(routine, next(next(a)), k2);
             return;
         }
-        case Step::FALL:
+        default:
             break;
         }
         auto c = computed.find(a);
