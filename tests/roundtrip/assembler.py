@@ -202,3 +202,15 @@ def assemble(text_lines, workdir, name, include_dirs=(), processor=PROCESSOR, ti
     if os.path.exists(lst):
         result.starts, result.listed = read_listing(lst)
     return result
+
+
+def report_trips(names, trip):
+    """Runs trip(name) for each name (it gives what differs, empty when the
+    trip is identical), prints a line each and the count; 1 when one failed."""
+    failed = 0
+    for name in names:
+        why = trip(name)
+        print(("FAIL " if why else "ok   ") + name + (": " + why if why else ""))
+        failed += bool(why)
+    print(f"{len(names) - failed} of {len(names)} identical")
+    return 1 if failed else 0

@@ -22,7 +22,7 @@ import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from assembler import read_hex  # noqa: E402
+from assembler import read_hex, report_trips  # noqa: E402
 
 
 def run(cmd, cwd):
@@ -96,13 +96,7 @@ def main():
     if not names:
         print("no source in", folder)
         return 1
-    failed = 0
-    for name in names:
-        why = trip(gpasm, vask_c5x, c5x_vask, os.path.join(folder, name))
-        print(("FAIL " if why else "ok   ") + name + (": " + why if why else ""))
-        failed += bool(why)
-    print(f"{len(names) - failed} of {len(names)} identical")
-    return 1 if failed else 0
+    return report_trips(names, lambda name: trip(gpasm, vask_c5x, c5x_vask, os.path.join(folder, name)))
 
 
 if __name__ == "__main__":

@@ -35,7 +35,7 @@ import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from assembler import read_hex  # noqa: E402
+from assembler import read_hex, report_trips  # noqa: E402
 
 VASK_NAME = "prog.vsk"
 SECTION_ROW = re.compile(r"^\s*(\S+)\s+(code|udata|idata|udata_shr|udata_ovr|udata_acs|idata_acs)\s+"
@@ -197,14 +197,8 @@ def main():
     if not names:
         print("no program in", folder)
         return 1
-    failed = 0
     tools = (gpasm, gplink, vask_c5x, c5x_vask)
-    for name in names:
-        why = trip(tools, os.path.join(folder, name), extra)
-        print(("FAIL " if why else "ok   ") + name + (": " + why if why else ""))
-        failed += bool(why)
-    print(f"{len(names) - failed} of {len(names)} identical")
-    return 1 if failed else 0
+    return report_trips(names, lambda name: trip(tools, os.path.join(folder, name), extra))
 
 
 if __name__ == "__main__":
