@@ -177,6 +177,10 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     if (platform::same_output(output_file, image_file)) FATAL(5);
     if (!S.output.create(output_file)) FATAL(5);
     S.output_open = true;
+    if (!S.names.write_file.empty() && !S.names_output.create(S.names.write_file)) {
+        S.FILE_NAME = platform::upper_cased(S.names.write_file);
+        FATAL(5);
+    }
 
     S.OPT_DEBUG = platform::find_switch(line, SW_DEBUG) != nullptr;
 

@@ -123,6 +123,7 @@ struct DisState {
     bool NO_AREAS = true;
     platform::BinaryFile image;
     platform::TextFile output;
+    platform::TextFile names_output;  // the names file of /W:, created with the output
     bool image_open = false;
     bool output_open = false;
 

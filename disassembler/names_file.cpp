@@ -340,11 +340,7 @@ void APPLY_NAMED_RANGES() {
 void WRITE_NAMES_FILE() {
     Names &n = S.names;
     if (n.write_file.empty()) return;
-    platform::TextFile f;
-    if (!f.create(n.write_file)) {
-        platform::con_writeln("Cannot create " + n.write_file);
-        return;
-    }
+    platform::TextFile &f = S.names_output;
     f.writeln("; names of " + S.FILE_NAME.str() + ", written by DIS_C5X: rename and read them with /N:file");
     std::set<uint32_t> done;
     for (const auto &group : S.tables[0]) {
@@ -392,7 +388,10 @@ void WRITE_NAMES_FILE() {
             if (a.end > a.start)
                 f.writeln(std::string(a.is_program ? "CODE" : "DATA") + "\t" + HEX_TEXT(a.start) + "\t" + HEX_TEXT(a.end - 1));
     for (const auto &c : n.comments) f.writeln("COMMENT\t" + HEX_TEXT(c.first) + "\t" + c.second);
-    if (!f.close()) platform::con_writeln("Error: N");
+    if (!f.close()) {
+        S.FILE_NAME = platform::upper_cased(n.write_file);
+        FATAL(5);
+    }
     platform::con_writeln("Names written: " + n.write_file);
 }
 

@@ -78,6 +78,7 @@ void CLOSE_FILES() {
         S.output_open = false;
         if (!S.output.close()) con_writeln("Error: O");
     }
+    S.names_output.discard();  // a names file the run did not write (one pass) is not left behind
 }
 
 void REPORT_ENTRY() {

@@ -17,7 +17,7 @@ const Diagnostic DIAGNOSTICS[] = {
     {NOTE_TEXT_DEFINE, "#define text put in where the name is used; the line stays as a comment",
      "a #define whose text is more than one value (PORTB,3 or 1+2)"},
     {NOTE_RELOCATABLE, "relocatable code: kept as a .MCHIP line, to be assembled as an object",
-     "CODE, UDATA, EXTERN, GLOBAL and the like"},
+     "CODE, UDATA, EXTERN, GLOBAL and the like; behind them, an instruction, DATA, DW or macro call that takes HIGH, LOW or UPPER of a value"},
     {NOTE_UNKNOWN_WORD, "no mnemonic, directive or macro of this file: passed on as a macro call",
      "a word in the mnemonic place that no table and no MACRO of the file knows (a macro of an include file, RETFIE without /7 or /8)"},
     {NOTE_INCLUDE_PATH, "include file from the assembler's folders: kept as a .MCHIP line",
@@ -26,6 +26,10 @@ const Diagnostic DIAGNOSTICS[] = {
      "a register operand F, TRISA, TRISB, TRISC or OPTION, or STATUS, PORTB ... defined with another address"},
     {NOTE_OTHER_PROCESSOR, "processor not translated for: the LIST line stays a comment, the header's processor holds",
      "LIST P= naming no 12-bit-core part (with /7 or /8: no PIC16C71, 16C710, 16C711, 16C84, 16F84, 16F84A), such as 16C58 without its letter, or 16C71 without /7"},
+    {NOTE_LETTER_CASE, "name told from another only by letter case: a VASK name of its own",
+     "a name of the source that differs from another one only in letter case (RELEASE and release, Reset and RESET) or only behind its 32nd character, or from a name of the part's included header (trisa beside TRISA)"},
+    {NOTE_NAME_CHARACTER, "name with a character VASK has not: a VASK name of its own",
+     "a name with . # or @ inside, which gpasm takes (PLAY_D#2)"},
     {ERR_COMMA_EXPECTED, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
     {ERR_OPERAND_EXPECTED, "operand expected",
@@ -34,7 +38,7 @@ const Diagnostic DIAGNOSTICS[] = {
      "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 11, "eight notes and three error numbers");
+static_assert(std::size(DIAGNOSTICS) == 13, "ten notes and three error numbers");
 
 const Diagnostic *FIND_DIAGNOSTIC(int number) {
     for (const Diagnostic &entry : DIAGNOSTICS)
@@ -51,8 +55,9 @@ void ERROR_LINE_TO_STDERR(const State &S, int number) {
     platform::diagnostic(S.INPUT.path(), S.SOURCE_LINES, platform::error_kind(number), DIAGNOSTIC_MESSAGE(number));
 }
 
-void REPORT_NOTE(State &S, int number) {
-    const std::string text = DIAGNOSTIC_MESSAGE(number);
+void REPORT_NOTE(State &S, int number, std::string_view detail) {
+    std::string text = DIAGNOSTIC_MESSAGE(number);
+    if (!detail.empty()) text += ": " + std::string(detail);
     END_PROGRESS_ROW(S);
     platform::con_writeln("Line " + std::to_string(S.SOURCE_LINES) + ": note " + std::to_string(number) + ": " + text);
     platform::diagnostic(S.INPUT.path(), S.SOURCE_LINES, "note", text);

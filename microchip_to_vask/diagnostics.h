@@ -37,9 +37,12 @@ enum Note {
     NOTE_INCLUDE_PATH,   // an include file from the assembler's own folders
     NOTE_REGISTER_NAME,  // a register spelt like a VASK register of another address
     NOTE_OTHER_PROCESSOR,  // LIST P= of a processor this run does not translate for
+    NOTE_LETTER_CASE,    // a name told from another only by letter case: a VASK name of its own
+    NOTE_NAME_CHARACTER, // a name with a character VASK has not: a VASK name of its own
 };
 // Shows a note for the line being translated: on the console
-// "Line L: note N: text", on standard error "FILE:LINE: note: text".
-void REPORT_NOTE(State &S, int number);
+// "Line L: note N: text", on standard error "FILE:LINE: note: text"; a
+// detail (which name) follows the text behind ": ".
+void REPORT_NOTE(State &S, int number, std::string_view detail = {});
 
 }  // namespace c5x_vask

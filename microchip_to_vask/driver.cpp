@@ -9,6 +9,7 @@
 #include "mnemonics.h"
 #include "diagnostics.h"
 #include "operand_forms.h"
+#include "own_names.h"
 #include "preprocessor.h"
 #include "processor.h"
 #include "scanner.h"
@@ -184,7 +185,17 @@ void macro_call(State &S) {
     }
     REPLACE_WORD(S, S.SYM_END - S.SYM_START, S.SYMBOL.view());
     SKIP_BLANKS(S);
+    const Line line = S.LINE;
+    const int cur = S.CUR;
+    S.BYTE_OPERATOR = false;
     MACRO_ARGUMENTS(S);
+    if (S.RELOCATABLE && S.BYTE_OPERATOR) {
+        // the linker gives the byte of an address: HIGH, LOW and UPPER stay
+        S.LINE = line;
+        S.CUR = cur;
+        KEEP_AS_MCHIP(S, S.SYM_START, false);
+        REPORT_NOTE(S, NOTE_RELOCATABLE);
+    }
 }
 
 // The statement behind the label that begins at label_start (CUR behind its
@@ -261,6 +272,7 @@ void SET_DATA_SIZES(State &S) {
 }
 
 void TRANSLATE_STATEMENT(State &S) {
+    PUT_IN_OWN_NAMES(S);
     PUT_IN_DEFINES(S);
     SKIP_BLANKS(S);
     if (AT_END(S)) return;  // an empty line stays as it is
@@ -332,6 +344,7 @@ void TRANSLATE_STATEMENT(State &S) {
 
 void TRANSLATE_LINE(State &S) {
     FIND_SOURCE_PART(S);
+    FIND_OWN_NAMES(S);
     // a byte-order mark in front of the source stays in front of the output
     if (S.INPUT.skip_byte_order_mark()) S.OUTPUT.write(platform::UTF8_BYTE_ORDER_MARK);
     WRITE_HEADER(S);

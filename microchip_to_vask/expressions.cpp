@@ -389,9 +389,10 @@ std::string shift_text(int shift, int radix) {
 
 }  // namespace
 
-void EXPAND_BYTE_OPERATORS(Line &text, int radix) {
+bool EXPAND_BYTE_OPERATORS(Line &text, int radix) {
     const ByteOperator *op = nullptr;
-    if (last_byte_operator(text.view(), text.view().size(), op) == std::string_view::npos) return;  // none
+    if (last_byte_operator(text.view(), text.view().size(), op) == std::string_view::npos) return false;  // none
+    bool byte_operator = false;
     std::string t = text.str();
     size_t before = t.size();
     for (;;) {
@@ -402,18 +403,20 @@ void EXPAND_BYTE_OPERATORS(Line &text, int radix) {
         size_t value = first;
         while (value < end && is_blank(t[value])) ++value;
         if (value < end) {  // HIGH X becomes (((X)>>8)&0xFF)
+            byte_operator = true;
             const std::string operand = t.substr(value, end - value);
             t.replace(at, end - at, "(((" + operand + ")" + shift_text(op->shift, radix) + ")&0xFF)");
         }
         before = at;
     }
     text = t;
+    return byte_operator;
 }
 
 void REPLACE_EXPR(State &S, Line &text) {
     if (text.empty()) return;
     if (S.OPT_DEBUG) platform::con_write("REPLACE_EXPR: in: " + text.str());
-    EXPAND_BYTE_OPERATORS(text, S.RADIX);
+    if (EXPAND_BYTE_OPERATORS(text, S.RADIX)) S.BYTE_OPERATOR = true;
     ExprScan x{text, 1, 1, S.RADIX};
     while (x.i <= text.length()) {
         x.s = x.i;

@@ -12,6 +12,7 @@ void REPLACE_EXPR(State &S, Line &text);
 // HIGH, LOW and UPPER with their operand, in or without parentheses, become
 // a shift and a mask: HIGH X gives (((X)>>8)&0xFF), the shift count written so
 // that the radix in force reads it right (>>D'8' in octal). Part of REPLACE_EXPR.
-void EXPAND_BYTE_OPERATORS(Line &text, int radix);
+// Whether it put any.
+bool EXPAND_BYTE_OPERATORS(Line &text, int radix);
 
 }  // namespace c5x_vask

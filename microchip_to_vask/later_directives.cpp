@@ -120,7 +120,12 @@ void KEEP_MCHIP(State &S, std::string_view) { S.MCHIP_NOTE = NOTE_KEPT; }
 
 void KEEP_MCHIP_ALONE(State &S, std::string_view x) { KEEP_MCHIP(S, x); }
 
-void RELOCATABLE(State &S, std::string_view) { S.MCHIP_NOTE = NOTE_RELOCATABLE; }
+void RELOCATABLE(State &S, std::string_view) {
+    S.MCHIP_NOTE = NOTE_RELOCATABLE;
+    S.RELOCATABLE = true;
+}
+
+void SECTION(State &S, std::string_view x) { RELOCATABLE(S, x); }
 
 void SYMBOLS_UPCASED(State &S, std::string_view) {
     int end = STATEMENT_END(S, S.CUR);

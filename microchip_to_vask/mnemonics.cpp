@@ -182,6 +182,7 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"BANKSEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"BANKISEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"PAGESEL", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
+    {"PAGESELW", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DT", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DA", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"DE", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},  // EEPROM data, its texts quoted
@@ -191,11 +192,14 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"__MAXRAM", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     {"__BADRAM", C::ALWAYS, "", Z::NONE, "", KEEP_MCHIP, ""},
     // relocatable code
-    {"CODE", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"UDATA", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"UDATA_SHR", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"UDATA_OVR", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
-    {"IDATA", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
+    {"CODE", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"CODE_PACK", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"UDATA", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"UDATA_SHR", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"UDATA_OVR", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"IDATA", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"UDATA_ACS", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
+    {"IDATA_ACS", C::ALWAYS, "", Z::NONE, "", SECTION, ""},
     {"EXTERN", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
     {"GLOBAL", C::ALWAYS, "", Z::NONE, "", RELOCATABLE, ""},
 };
@@ -250,14 +254,23 @@ const Mnemonic *find_mnemonic(const State &S, const String32 &word) {
     return nullptr;
 }
 
-// The forms that read no operand (as a row without a form).
+// The forms that need no operand (as a row without a form).
 static const OperandForm FORMS_WITHOUT_OPERANDS[] = {
-    REST_AS_WRITTEN, DOT_PREFIX, BLOCK_ELSE, BLOCK_END, CBLOCK_END, KEEP_MCHIP_ALONE,
+    REST_AS_WRITTEN, DOT_PREFIX, BLOCK_ELSE, BLOCK_END, CBLOCK_END, KEEP_MCHIP_ALONE, SECTION,
 };
 
 bool reads_operands(const Mnemonic &row) {
     return row.form && std::find(std::begin(FORMS_WITHOUT_OPERANDS), std::end(FORMS_WITHOUT_OPERANDS), row.form) ==
                            std::end(FORMS_WITHOUT_OPERANDS);
+}
+
+// Whether the operands of a row go into program words: an instruction, or
+// DATA and DW.
+bool gives_words(const Mnemonic &row) {
+    const auto within = [&row](const Mnemonic *rows, size_t count) { return &row >= rows && &row < rows + count; };
+    return within(MACHINE_INSTRUCTIONS, std::size(MACHINE_INSTRUCTIONS)) ||
+           within(ENHANCED_INSTRUCTIONS, std::size(ENHANCED_INSTRUCTIONS)) ||
+           within(SPECIAL_MNEMONICS, std::size(SPECIAL_MNEMONICS)) || row.form == DATA_OPERANDS;
 }
 
 std::string vask_word(const State &S, const Mnemonic &row) {
@@ -289,8 +302,12 @@ bool TRANSLATE_MNEMONIC(State &S) {
     S.MCHIP_NOTE = 0;
     S.CHECK_IT = false;
     S.MCHIP_LETTERS = LETTERS_SYMBOLS;
+    S.BYTE_OPERATOR = false;
     if (*row->word) REPLACE_WORD(S, n, vask_word(S, *row));
     if (row->form) row->form(S, row->arg);
+    // In a program assembled as an object the linker gives the byte of an
+    // address; gpasm hands it HIGH, LOW and UPPER, not VASK's shift and mask.
+    if (S.MCHIP_NOTE == 0 && S.RELOCATABLE && S.BYTE_OPERATOR && gives_words(*row)) S.MCHIP_NOTE = NOTE_RELOCATABLE;
     if (S.MCHIP_NOTE != 0) {
         S.LINE = line;
         S.CUR = cur;

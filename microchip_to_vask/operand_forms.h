@@ -37,6 +37,9 @@ void ASSIGN_NAME(State &S, std::string_view x);  // CONSTANT, VARIABLE: x is "="
 void KEEP_MCHIP(State &S, std::string_view x);
 void KEEP_MCHIP_ALONE(State &S, std::string_view x);  // the same, for a word without operands
 void RELOCATABLE(State &S, std::string_view x);
+// The same, for a section directive, whose address may be left out: alone in
+// column 1 it is the directive, as gpasm takes it, not a label.
+void SECTION(State &S, std::string_view x);
 
 // #define and #undefine
 void DEFINE_NAME(State &S, std::string_view x);

@@ -46,11 +46,14 @@ void INIT_STATE(State &S) {
     S.TEXT_PARAMETERS.clear();
     S.MACROS.clear();
     S.NAMES.clear();
+    S.OWN_NAMES.clear();
     S.KEPT_BLOCKS.clear();
     S.IN_CBLOCK = false;
     S.CBLOCK_NEXT = "0";
 
     S.LINE_BEHIND.clear();
+    S.RELOCATABLE = false;
+    S.BYTE_OPERATOR = false;
     S.MCHIP_NOTE = 0;
     S.CHECK_IT = false;
     S.MCHIP_LETTERS = 0;

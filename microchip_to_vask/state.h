@@ -23,6 +23,15 @@ using platform::String32;
 using platform::String80;
 using String2 = platform::ShortString<2>;
 
+// A spelling of the source that VASK would not tell from another, or could
+// not hold: the VASK name it gets, the note that says so, and whether that
+// note is shown yet.
+struct OwnName {
+    std::string vask;
+    int note;
+    bool noted;
+};
+
 // The end-of-line mark that stands behind the last character of LINE.
 constexpr char EOL_MARK = '\r';
 constexpr char TAB = '\t';
@@ -77,11 +86,19 @@ struct State {
     std::map<std::string, std::vector<std::string>> TEXT_PARAMETERS;
     std::set<std::string> MACROS;              // names of the macros defined so far
     std::set<std::string> NAMES;               // every name the source has defined so far
+    std::map<std::string, OwnName, std::less<>> OWN_NAMES;  // spellings given VASK names of their own
     std::vector<bool> KEPT_BLOCKS;  // open IF-like blocks: true when kept as .MCHIP lines
     bool IN_CBLOCK;                 // between CBLOCK and ENDC
     Line CBLOCK_NEXT;          // the next CBLOCK address, a VASK expression
 
     Line LINE_BEHIND;  // a line written behind the translated line (a label moved off an ORG)
+
+    // A section directive, EXTERN or GLOBAL has been read: the program is
+    // assembled as an object, and the linker gives the addresses.
+    bool RELOCATABLE;
+    // REPLACE_EXPR has put a shift and a mask for HIGH, LOW or UPPER (an
+    // expression gpasm cannot hand to the linker) since it was last cleared.
+    bool BYTE_OPERATOR;
 
     // set by an operand form: the statement goes out as a .MCHIP line with
     // this note (0: translated), with the check comment when CHECK_IT is set

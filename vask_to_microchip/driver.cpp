@@ -58,8 +58,9 @@ void translate_statement() {
             ST.SYMBOL.clear();
         } else {
             // A label on .LOC names the address behind it, as the Microchip
-            // assemblers give a label on an ORG line: it stays on that line.
-            if (!at_loc()) OUT_LN();
+            // assemblers give a label on an ORG line, and a label on a
+            // section directive names the section: it stays on that line.
+            if (!at_loc() && !AT_SECTION_MCHIP()) OUT_LN();
             GET_SYMBOL();
         }
     } else if (!ST.SYMBOL.empty()) {

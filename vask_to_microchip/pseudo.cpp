@@ -342,6 +342,13 @@ void pseudo_layoutmacro() {
     write_rest();
 }
 
+// The Microchip directives that take the label in front of them as the name
+// of a section: a name alone on the line before would be a label outside
+// every section (gpasm -c cannot place it).
+const char *const SECTION_DIRECTIVES[] = {
+    "CODE", "CODE_PACK", "IDATA", "IDATA_ACS", "UDATA", "UDATA_ACS", "UDATA_OVR", "UDATA_SHR",
+};
+
 // Microchip text that VASK has no form for, kept byte for byte.
 void pseudo_mchip() {
     OUT("\t");
@@ -408,6 +415,20 @@ const PseudoEntry PSEUDO_TABLE[] = {
 static_assert(sizeof(PSEUDO_TABLE) / sizeof(PSEUDO_TABLE[0]) == 39, "39 pseudo-instructions");
 
 }  // namespace
+
+bool AT_SECTION_MCHIP() {
+    const char *const mchip = ".MCHIP";
+    int pos = ST.CUR;
+    for (const char *c = mchip; *c != '\0'; ++c, ++pos)
+        if (platform::upcase(LINE_AT(pos)) != *c) return false;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    if (!blank(LINE_AT(pos))) return false;
+    while (blank(LINE_AT(pos))) ++pos;
+    std::string word;
+    while (pos < LINE_END() && !blank(LINE_AT(pos)) && LINE_AT(pos) != ';') word += platform::upcase(LINE_AT(pos++));
+    static const platform::WordIndex index(std::size(SECTION_DIRECTIVES), [](size_t i) { return SECTION_DIRECTIVES[i]; });
+    return index.find(word) != platform::WordIndex::NONE;
+}
 
 void ONE_OPERAND() {
     GETOPERAND(true);

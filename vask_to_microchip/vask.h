@@ -207,6 +207,10 @@ void DATA_LIST();
 void STRING_DATA(int kind);
 void BLK_PSEUDO();
 void FILL_PSEUDO();
+// Whether the cursor stands on a .MCHIP line of a directive that names a
+// section with the label in front of it (CODE, UDATA ...): the label stays
+// on that line.
+bool AT_SECTION_MCHIP();
 
 // ---- operands (operands.cpp) ---------------------------------------------
 void REPLACE_REG(Line &op);

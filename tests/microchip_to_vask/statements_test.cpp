@@ -196,6 +196,29 @@ TEST_F(Statements, Directives) {
     for (const Case &c : cases) check(c);
 }
 
+// A relocatable program, in the order of a source: the section directives
+// (also alone in column 1, as gpasm takes them), and the bytes of addresses,
+// which VASK says with a shift and a mask only until a section directive,
+// EXTERN or GLOBAL makes the program one that the linker places.
+TEST_F(Statements, RelocatableNotation) {
+    const std::string mchip = "\t.MCHIP\t";
+    const Case cases[] = {
+        {"", "\tmovlw\tlow x", "\tMOVE.8\t#(((X)).AND.16'FF),W"},
+        {"", "udata", mchip + "UDATA", 0, 0, NOTE_RELOCATABLE},
+        {"", "code ; c", mchip + "CODE ; c", 0, 0, NOTE_RELOCATABLE},
+        {"", "UDATA_SHR", mchip + "UDATA_SHR", 0, 0, NOTE_RELOCATABLE},
+        {"", "RES_VECT  CODE    0x0000", "RES_VECT:  .MCHIP\tCODE    0x0000", 0, 0, NOTE_RELOCATABLE},
+        {"", "vars udata_ovr", "vars: .MCHIP\tUDATA_OVR", 0, 0, NOTE_RELOCATABLE},
+        {"", "cnt res 2", "cnt: .BLK.16 2"},
+        {"", "\tmovlw\tlow x", mchip + "MOVLW\tLOW X", 0, 0, NOTE_RELOCATABLE},
+        {"", "hi\tretlw\thigh (x+1) ; c", "hi:" + mchip + "RETLW\tHIGH (X+1) ; c", 0, 0, NOTE_RELOCATABLE},
+        {"", "\tdw\tupper x, 1", mchip + "DW\tUPPER X, 1", 0, 0, NOTE_RELOCATABLE},
+        {"", "\tmovlw\tx+1", "\tMOVE.8\t#X+1,W"},
+        {"", "\tpageselw\tx", mchip + "PAGESELW\tX", 0, 0, NOTE_KEPT},
+    };
+    for (const Case &c : cases) check(c);
+}
+
 // Lines in the notation of the later Microchip assemblers, in the order of a
 // source (the cases see the names that earlier ones define).
 TEST_F(Statements, LaterNotation) {

@@ -248,6 +248,23 @@ class DetectionTest(unittest.TestCase):
         self.assertIn("address 16'0001: 0000 in the image, 0026 from the round trip",
                       result.first_failure().text)
 
+    def test_relocatable_trip_catches_a_moved_register(self):
+        # SPARE is in no instruction word: only gplink's map shows where it is
+        program = os.path.join(self.folder, "reloc")
+        os.mkdir(program)
+        with open(os.path.join(program, "mp.asm"), "w") as f:
+            f.write("; part 16f57\n\tlist\tp=16f57\n#include <p16f57.inc>\nVARS\tudata\ncount\tres\t2\n"
+                    "spare\tres\t1\nRST\tcode\t0\n\tmovf\tcount,w\n\tgoto\t$\n\tend\n")
+        script = os.path.join(HERE, "reloc_test.py")
+
+        def run(vask_c5x):
+            return subprocess.run([sys.executable, script, "gpasm", "gplink", vask_c5x, self.tools.c5x_vask, program],
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True)
+        self.assertEqual(run(self.tools.vask_c5x).returncode, 0)
+        bad = run(_wrapper(self.folder, self.tools.vask_c5x, "vask", r"s/RES\t2/RES\t3/"))
+        self.assertEqual(bad.returncode, 1, bad.stdout)
+        self.assertIn("1 symbols moved, first SPARE: data 0x12 -> data 0x13", bad.stdout)
+
 
 if __name__ == "__main__":
     if len(sys.argv) == 4:

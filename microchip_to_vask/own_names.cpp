@@ -1,0 +1,474 @@
+#include "own_names.h"
+
+#include <iterator>
+#include <map>
+
+#include "diagnostics.h"
+#include "io.h"
+#include "mnemonics.h"
+#include "parts.h"
+#include "scanner.h"
+
+namespace c5x_vask {
+
+using platform::upcase;
+
+namespace {
+
+// The characters VASK reads of a name.
+constexpr size_t VASK_NAME_LENGTH = 32;
+
+// The characters of a name as gpasm reads them.
+bool name_start(char c) {
+    c = upcase(c);
+    return (c >= 'A' && c <= 'Z') || c == '_' || c == '?' || c == '@';
+}
+bool name_char(char c) { return name_start(c) || (c >= '0' && c <= '9') || c == '.' || c == '#'; }
+// ... and those of them that no VASK name holds.
+bool foreign_char(char c) { return c == '.' || c == '#' || c == '@'; }
+
+bool has_foreign_char(std::string_view name) {
+    for (char c : name)
+        if (foreign_char(c)) return true;
+    return false;
+}
+
+std::string upper(std::string_view text) {
+    std::string u(text);
+    for (char &c : u) c = upcase(c);
+    return u;
+}
+
+// A name as VASK reads it: upper case, its first 32 characters.
+std::string vask_key(std::string_view name) { return upper(name.substr(0, VASK_NAME_LENGTH)); }
+
+// Behind the quoted part that opens at pos; a backslash inside takes the
+// character behind it along ('\'').
+size_t behind_quote(std::string_view text, size_t pos) {
+    const char q = text[pos];
+    size_t p = pos + 1;
+    while (p < text.size() && text[p] != q) p += text[p] == '\\' ? 2 : 1;
+    return p < text.size() ? p + 1 : text.size();
+}
+
+// The statement of a line: up to its comment (quoted parts passed over).
+std::string_view statement_of(std::string_view line) {
+    size_t p = 0;
+    while (p < line.size() && line[p] != ';') p = is_quote(line[p]) ? behind_quote(line, p) : p + 1;
+    return line.substr(0, p);
+}
+
+// Whether word is w (upper case), letter case blind.
+bool is_word(std::string_view word, std::string_view w) {
+    if (word.size() != w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i)
+        if (upcase(word[i]) != w[i]) return false;
+    return true;
+}
+
+// The directives of gpasm that begin with a dot, which no name does.
+static const char *const DOT_DIRECTIVES[] = {".DEF", ".DIM", ".DIRECT", ".EOF", ".FILE", ".IDENT", ".LINE", ".SET", ".TYPE"};
+static_assert(std::size(DOT_DIRECTIVES) == 9, "nine directives of gpasm begin with a dot");
+
+// Behind the name that begins at p in text, as gpasm reads names; p when none
+// begins there. A dot in front of a name is part of it (.x), not in front of
+// digits (.25, a number).
+size_t name_end(std::string_view text, size_t p) {
+    const size_t first = p;
+    if (p < text.size() && text[p] == '.' && p + 1 < text.size() && name_start(text[p + 1])) ++p;
+    if (p >= text.size() || !name_start(text[p])) return first;
+    while (p < text.size() && name_char(text[p])) ++p;
+    if (text[first] == '.')
+        for (const char *d : DOT_DIRECTIVES)
+            if (is_word(text.substr(first, p - first), d)) return first;
+    return p;
+}
+
+// Calls visit(first, length) for each name of the statement, as gpasm reads
+// names. Quoted texts and character constants, numbers (0x1F, 0FFh, .25),
+// radix and character prefixes (H'1F', A'a'), the words of the preprocessor
+// (#define) and of the dot directives (.def), and MPASM's name builder
+// (NAME#v(i)) are passed over.
+template <typename Visit>
+void for_each_name(std::string_view text, Visit visit) {
+    size_t p = 0;
+    while (p < text.size()) {
+        const char c = text[p];
+        const size_t end = name_end(text, p);
+        if (is_quote(c)) {
+            p = behind_quote(text, p);
+        } else if (end > p) {
+            const size_t first = p;
+            p = end;
+            if (p < text.size() && is_quote(text[p])) continue;  // a radix or character prefix
+            const std::string_view name = text.substr(first, p - first);
+            const bool builder = p < text.size() && text[p] == '(' && name.size() >= 2 &&
+                                 name[name.size() - 2] == '#' && upcase(name.back()) == 'V';
+            if (!builder) visit(first, p - first);
+        } else if ((c >= '0' && c <= '9') || c == '#' || c == '.') {
+            ++p;
+            while (p < text.size() && name_char(text[p])) ++p;
+        } else {
+            ++p;
+        }
+    }
+}
+
+// A cursor over a statement, reading the words of its shape.
+struct Reader {
+    std::string_view text;
+    size_t p;
+
+    char at() const { return p < text.size() ? text[p] : EOL_MARK; }
+    void blanks() {
+        while (p < text.size() && is_blank(text[p])) ++p;
+    }
+    // The name at p (empty when none begins there); p goes behind it.
+    std::string_view name() {
+        const size_t first = p;
+        p = name_end(text, p);
+        return text.substr(first, p - first);
+    }
+    // The word behind the blanks at p when it stands alone (a blank, ":" or
+    // the end behind it), without moving p.
+    std::string_view peek_word() const {
+        Reader r = *this;
+        r.blanks();
+        const std::string_view word = r.name();
+        return is_blank(r.at()) || r.at() == ':' || r.at() == EOL_MARK ? word : std::string_view();
+    }
+    // Whether nothing but blanks follows p.
+    bool at_end() const {
+        Reader r = *this;
+        r.blanks();
+        return r.at() == EOL_MARK;
+    }
+    // Behind the next comma outside parentheses and quotes; false at the end.
+    bool behind_comma() {
+        int depth = 0;
+        while (p < text.size()) {
+            const char c = text[p];
+            if (is_quote(c)) {
+                p = behind_quote(text, p);
+                continue;
+            }
+            ++p;
+            if (c == '(') ++depth;
+            if (c == ')') --depth;
+            if (c == ',' && depth <= 0) return true;
+        }
+        return false;
+    }
+};
+
+// The operators that make the word in front of them a name that gets a value.
+static const char *const ASSIGNING_WORDS[] = {"EQU", "SET"};
+static const char *const ASSIGNING_OPERATORS[] = {"+=", "-=", "*=", "/=", "%=", "<<=", ">>=",
+                                                  "&=", "|=", "^=", "++", "--", "="};
+static_assert(std::size(ASSIGNING_OPERATORS) == 13, "13 assignment operators");
+
+bool assigning_at(const Reader &r) {
+    const std::string_view rest = r.text.substr(r.p);
+    if (!rest.empty() && std::string_view("+-*/%<>&|^=").find(rest[0]) != std::string_view::npos) {
+        for (const char *op : ASSIGNING_OPERATORS) {
+            const std::string_view o = op;
+            if (rest.compare(0, o.size(), o) == 0) return !(o == "=" && rest.size() > 1 && rest[1] == '=');
+        }
+        return false;
+    }
+    Reader w = r;
+    const std::string_view word = w.name();
+    for (const char *a : ASSIGNING_WORDS)
+        if (is_word(word, a)) return true;
+    return false;
+}
+
+// Directives whose operands name no symbol: file names, texts, options,
+// settings of the part.
+static const char *const NO_NAME_DIRECTIVES[] = {
+    "INCLUDE", "#INCLUDE", "TITLE", "SUBTITL", "SUBTITLE", "LIST", "PROCESSOR", "RADIX", "CONFIG", "ERRORLEVEL",
+};
+
+bool no_name_directive(std::string_view word) {
+    for (const char *d : NO_NAME_DIRECTIVES)
+        if (is_word(word, d)) return true;
+    return false;
+}
+
+bool known(const State &S, std::string_view word, bool &takes_operands) {
+    String32 upper_word;
+    for (char c : word) upper_word.append(upcase(c));
+    return !word.empty() && KNOWN_WORD(S, upper_word, takes_operands);
+}
+bool known(const State &S, std::string_view word) {
+    bool takes_operands = false;
+    return known(S, word, takes_operands);
+}
+
+// The first word of a statement, with the "#" of a preprocessor word.
+std::string_view first_word(std::string_view statement) {
+    Reader r{statement, 0};
+    r.blanks();
+    const size_t first = r.p;
+    if (r.at() == '#') ++r.p;
+    r.name();
+    return statement.substr(first, r.p - first);
+}
+
+// Whether the operands of the statement name no symbol (INCLUDE, LIST ...),
+// the directive standing first or behind a label.
+bool names_no_symbol(const State &S, std::string_view statement) {
+    Reader r{statement, 0};
+    r.blanks();
+    const size_t first = r.p;
+    if (r.at() == '#') ++r.p;
+    const std::string_view word = r.name();
+    if (no_name_directive(statement.substr(first, r.p - first)))
+        return !known(S, r.peek_word());  // not a label "Title nop"
+    if (r.at() == ':')
+        ++r.p;
+    else if (known(S, word))
+        return false;
+    return no_name_directive(r.peek_word());
+}
+
+void define(NameSurvey &survey, std::string_view name) {
+    if (name.empty() || has_foreign_char(name)) return;  // such names get a name of their own anyway
+    std::string spelling(name);
+    if (survey.defined_set.insert(spelling).second) survey.defined.push_back(spelling);
+}
+
+// Names in a comma list, each the first word of its item (CBLOCK names with
+// their sizes, CONSTANT A=1, B=2, LOCAL X, Y, macro parameters).
+void define_list(NameSurvey &survey, Reader r) {
+    do {
+        r.blanks();
+        define(survey, r.name());
+    } while (r.behind_comma());
+}
+
+// The directive word with its operands behind it: the names it defines.
+void directive(NameSurvey &survey, std::string_view word, Reader r) {
+    if (is_word(word, "CBLOCK")) survey.in_cblock = true;
+    if (is_word(word, "ENDC")) survey.in_cblock = false;
+    if (is_word(word, "CONSTANT") || is_word(word, "VARIABLE") || is_word(word, "LOCAL")) define_list(survey, r);
+}
+
+// Whether the known word in column 1 is the statement rather than a label,
+// as the translation takes it: unless a whole statement follows it.
+bool column1_statement(const State &S, const NameSurvey &survey, std::string_view word, const Reader &behind) {
+    bool takes = false, next_takes = false;
+    known(S, word, takes);
+    const std::string_view next = behind.peek_word();
+    if (next.empty()) return !takes || !behind.at_end();
+    if (survey.macros.count(std::string(next))) return false;
+    if (!known(S, next, next_takes)) return true;
+    Reader after = behind;
+    after.blanks();
+    after.name();
+    return takes && next_takes && after.at_end();
+}
+
+// The names of a part's header (its registers and their bits, W and F) into names.
+void add_part_names(std::unordered_set<std::string> &names, const parts::Part &part) {
+    auto add = [&names](const parts::Register *regs, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            names.insert(regs[i].name);
+            for (size_t b = 0; b < regs[i].bit_count; ++b) names.insert(regs[i].bits[b].name);
+        }
+    };
+    add(part.registers, part.register_count);
+    add(part.write_only, part.write_only_count);
+    names.insert("W");  // every header names the destinations
+    names.insert("F");
+}
+
+// The header of one part that an include line names: its names join the survey.
+void header_names(NameSurvey &survey, std::string_view statement) {
+    Reader r{statement, 0};
+    r.blanks();
+    if (r.at() == '#') ++r.p;
+    r.name();
+    r.blanks();
+    const char open = r.at();
+    const bool marked = open == '<' || open == '"' || open == '\'';
+    const size_t first = marked ? r.p + 1 : r.p;
+    size_t end = first;
+    while (end < statement.size() &&
+           (marked ? statement[end] != (open == '<' ? '>' : open) : !is_blank(statement[end])))
+        ++end;
+    const parts::Part *part = parts::part_of_header(statement.substr(first, end - first));
+    if (!part) return;
+    for (const parts::Part *seen : survey.parts)
+        if (seen == part) return;
+    survey.parts.push_back(part);
+    add_part_names(survey.header_names, *part);
+}
+
+// A free VASK name from base: base itself when plain and free, else base
+// with _1, _2 ... behind, within the 32 characters VASK reads.
+std::string free_name(const std::string &base, bool plain, std::unordered_set<std::string> &taken) {
+    if (plain && taken.insert(vask_key(base)).second) return base;
+    for (int n = 1;; ++n) {
+        const std::string suffix = "_" + std::to_string(n);
+        const std::string name = base.substr(0, VASK_NAME_LENGTH - suffix.size()) + suffix;
+        if (taken.insert(name).second) return name;
+    }
+}
+
+}  // namespace
+
+void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
+    const std::string_view statement = statement_of(line);
+    const std::string_view first = first_word(statement);
+    if (is_word(first, "INCLUDE") || is_word(first, "#INCLUDE")) header_names(survey, statement);
+    if (names_no_symbol(S, statement)) return;
+    for_each_name(statement, [&](size_t at, size_t length) {
+        const std::string_view name = statement.substr(at, length);
+        if (name.find('_') != std::string_view::npos) survey.taken.insert(vask_key(name));  // as the names given
+        if (has_foreign_char(name) && survey.foreign_set.insert(std::string(name)).second)
+            survey.foreign.emplace_back(name);
+    });
+
+    Reader r{statement, 0};
+    const bool column1 = !is_blank(r.at());
+    if (survey.in_cblock) {
+        if (is_word(first, "ENDC")) survey.in_cblock = false;
+        else define_list(survey, r);
+        return;
+    }
+    r.blanks();
+    if (r.at() == '#') {
+        ++r.p;
+        if (!is_word(r.name(), "DEFINE")) return;
+        r.blanks();
+        define(survey, r.name());
+        return;
+    }
+    const std::string_view word = r.name();
+    if (word.empty()) return;
+    if (r.at() == ':') {  // a label with its colon, then the statement
+        define(survey, word);
+        ++r.p;
+        r.blanks();
+        const std::string_view next = r.name();
+        directive(survey, next, r);
+        return;
+    }
+    Reader behind = r;
+    r.blanks();
+    if (assigning_at(r)) {
+        define(survey, word);
+        return;
+    }
+    const std::string_view next = r.peek_word();
+    if (is_word(next, "MACRO")) {
+        define(survey, word);
+        survey.macros.insert(std::string(word));
+        r.name();
+        define_list(survey, r);
+        return;
+    }
+    if (column1 && known(S, word) && column1_statement(S, survey, word, behind)) {
+        directive(survey, word, behind);
+    } else if (column1 && survey.macros.count(std::string(word))) {
+        // a macro call in column 1
+    } else if (column1 || (!known(S, word) && !survey.macros.count(std::string(word)) && !next.empty() &&
+                           (known(S, next) || survey.macros.count(std::string(next))))) {
+        define(survey, word);  // a label, in column 1 or indented in front of a statement
+        r.name();
+        directive(survey, next, r);
+    } else {
+        directive(survey, word, behind);
+    }
+}
+
+void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
+    S.OWN_NAMES.clear();
+    std::unordered_set<std::string> &taken = survey.taken;
+    for (const std::string &name : survey.defined) taken.insert(vask_key(name));
+    for (const std::string &name : survey.header_names) taken.insert(vask_key(name));
+    if (S.PART) {  // a name given is no register or bit of the part
+        std::unordered_set<std::string> part_names;
+        add_part_names(part_names, *S.PART);
+        taken.insert(part_names.begin(), part_names.end());
+    }
+
+    // names with a character VASK has not: the character becomes "_"
+    for (const std::string &name : survey.foreign) {
+        std::string base = upper(name);
+        for (char &c : base)
+            if (foreign_char(c)) c = '_';
+        S.OWN_NAMES[name] = OwnName{free_name(base, true, taken), NOTE_NAME_CHARACTER, false};
+    }
+
+    // spellings that VASK reads as one name: one keeps it, the others get their own
+    std::map<std::string, std::vector<const std::string *>> spellings;  // by the name as VASK reads it
+    for (const std::string &name : survey.defined) spellings[vask_key(name)].push_back(&name);
+    for (const std::string &name : survey.defined) {
+        const std::string key = vask_key(name);
+        auto group = spellings.find(key);
+        if (group == spellings.end()) continue;  // done
+        const bool header = survey.header_names.count(key) != 0;
+        if (group->second.size() > 1 || (header && name != key)) {
+            const std::string *keeper = nullptr;
+            if (!header) {
+                for (const std::string *s : group->second)
+                    if (!keeper && *s == upper(*s)) keeper = s;
+                if (!keeper) keeper = group->second.front();
+            }
+            for (const std::string *s : group->second)
+                if (s != keeper && !(header && *s == key))
+                    S.OWN_NAMES[*s] = OwnName{free_name(upper(*s), false, taken), NOTE_LETTER_CASE, false};
+        }
+        spellings.erase(group);
+    }
+}
+
+void FIND_OWN_NAMES(State &S) {
+    S.OWN_NAMES.clear();
+    const std::string &path = S.INPUT.path();
+    if (path.empty() || platform::names_device(path)) return;
+    platform::TextFile source;
+    if (!source.open_read(path)) return;
+    source.skip_byte_order_mark();
+    NameSurvey survey;
+    Line line;
+    while (!source.eof()) {
+        source.read_line(line);
+        SURVEY_LINE(S, survey, line.view());
+    }
+    GIVE_OWN_NAMES(S, survey);
+}
+
+void PUT_IN_OWN_NAMES(State &S) {
+    if (S.OWN_NAMES.empty()) return;
+    const std::string_view line = LINE_TEXT(S);
+    const std::string_view statement = statement_of(line);
+    struct Found {
+        size_t at, length;
+        OwnName *own;
+        const std::string *spelling;
+    };
+    std::vector<Found> found;
+    for_each_name(statement, [&](size_t at, size_t length) {
+        auto own = S.OWN_NAMES.find(statement.substr(at, length));
+        if (own != S.OWN_NAMES.end()) found.push_back(Found{at, length, &own->second, &own->first});
+    });
+    if (found.empty() || names_no_symbol(S, statement)) return;
+    std::string text;
+    size_t copied = 0;
+    for (const Found &f : found) {
+        text.append(line, copied, f.at - copied);
+        text += f.own->vask;
+        copied = f.at + f.length;
+        if (!f.own->noted) {
+            f.own->noted = true;
+            REPORT_NOTE(S, f.own->note, *f.spelling + " is " + f.own->vask);
+        }
+    }
+    text.append(line, copied);
+    LINE_REPLACE(S, 1, static_cast<int>(line.size()), text);
+}
+
+}  // namespace c5x_vask
