@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <array>
 #include <iterator>
 #include <string>
 
@@ -39,7 +40,7 @@ static_assert(std::size(DATA_SIZES) == 3, "three data-size suffixes");
 // value. The VASK value is the text of the row with the name for N and the
 // translated value for V.
 struct AssignmentForm {
-    const char *mchip;   // the word or operator behind the name
+    std::string_view mchip;  // the word or operator behind the name
     bool reads_value;    // a value follows
     const char *vask;    // the VASK assignment operator
     const char *value;   // the VASK value
@@ -64,13 +65,26 @@ static const AssignmentForm ASSIGNMENTS[] = {
 };
 static_assert(std::size(ASSIGNMENTS) == 15, "15 assignment forms");
 
+// Whether text from 1-based position pos on, its letters in upper case, begins with word.
+bool upper_case_at(std::string_view text, int pos, std::string_view word) {
+    if (pos < 1 || static_cast<size_t>(pos - 1) + word.size() > text.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (platform::upcase(text[static_cast<size_t>(pos - 1) + i]) != word[i]) return false;
+    return true;
+}
+
 // The assignment form that stands at CUR, if any.
 const AssignmentForm *assignment_at(const State &S) {
+    // the first characters of the forms, so that most statements are passed at one look
+    static const std::array<bool, 256> first = [] {
+        std::array<bool, 256> chars{};
+        for (const AssignmentForm &form : ASSIGNMENTS) chars[static_cast<unsigned char>(form.mchip[0])] = true;
+        return chars;
+    }();
+    if (!first[static_cast<unsigned char>(platform::upcase(S.LINE.at(S.CUR)))]) return nullptr;
     for (const AssignmentForm &form : ASSIGNMENTS) {
         const std::string_view word = form.mchip;
-        Line here(S.LINE.copy(S.CUR, static_cast<int>(word.size())));
-        platform::upper_case(here);
-        if (here != word) continue;
+        if (!upper_case_at(S.LINE.view(), S.CUR, word)) continue;
         const char behind = S.LINE.at(S.CUR + static_cast<int>(word.size()));
         if (is_symbol_start(word[0]) && is_symbol_char(platform::upcase(behind))) continue;  // EQUAL
         if (!is_symbol_start(word[0]) && behind == '=') continue;  // == is no assignment

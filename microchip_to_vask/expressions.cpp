@@ -12,8 +12,8 @@ namespace {
 
 // Operators written with special characters, two-character ones first.
 struct Operator {
-    const char *mchip;  // Microchip operator
-    const char *vask;   // VASK operator
+    std::string_view mchip;  // Microchip operator
+    std::string_view vask;   // VASK operator
 };
 static const Operator OPERATORS[] = {
     //  Microchip  VASK
@@ -316,7 +316,7 @@ static const Rule RULES[] = {
 // HIGH, LOW and UPPER take one byte of the value behind them; VASK says
 // the same with a shift and a mask.
 struct ByteOperator {
-    const char *word;
+    std::string_view word;
     int shift;  // bits shifted right in front of the mask
 };
 static const ByteOperator BYTE_OPERATORS[] = {
@@ -390,10 +390,11 @@ std::string shift_text(int shift, int radix) {
 }  // namespace
 
 bool EXPAND_BYTE_OPERATORS(Line &text, int radix) {
+    const ByteOperator *op = nullptr;
+    if (last_byte_operator(text.view(), text.view().size(), op) == std::string_view::npos) return false;  // none
     bool byte_operator = false;
     std::string t = text.str();
     size_t before = t.size();
-    const ByteOperator *op = nullptr;
     for (;;) {
         const size_t at = last_byte_operator(t, before, op);
         if (at == std::string::npos) break;

@@ -9,6 +9,7 @@
 #include "processor.h"
 #include "registers.h"
 #include "scanner.h"
+#include "word_index.h"
 
 namespace c5x_vask {
 
@@ -58,9 +59,12 @@ bool other_value(const State &S, const std::string &name, long address) {
 // another register in VASK: F always, the others when the source gives them
 // another value.
 bool other_register(const State &S, const Line &operand) {
+    static const platform::WordIndex index(std::size(VASK_REGISTERS), [](size_t i) { return VASK_REGISTERS[i].name; });
     const bool part = PART_REGISTERS(S);
-    for (const VaskRegister &r : VASK_REGISTERS)
-        if (operand == r.name && !(part && r.old)) return other_value(S, r.name, r.address);
+    for (int i = index.find(operand.view()); i != platform::WordIndex::NONE; i = index.next(i)) {
+        const VaskRegister &r = VASK_REGISTERS[i];
+        if (!(part && r.old)) return other_value(S, r.name, r.address);
+    }
     if (!part) return false;
     const long address = PART_REGISTER_ADDRESS(S, operand.view());
     return address >= 0 && other_value(S, operand.str(), address);

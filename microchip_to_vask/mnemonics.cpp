@@ -296,7 +296,9 @@ bool TRANSLATE_MNEMONIC(State &S) {
     const Mnemonic *row = find_mnemonic(S, S.SYMBOL);
     if (!row) return false;
     // kept to go out as a .MCHIP line when the form finds no VASK words for it
-    const Line line = S.LINE;
+    // (in a buffer kept from call to call, which the copy reuses)
+    static Line line;
+    line = S.LINE;
     const int start = S.SYM_START;
     const int cur = S.CUR;
     S.MCHIP_NOTE = 0;

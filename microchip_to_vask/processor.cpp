@@ -24,9 +24,23 @@ static const OldOperand OLD_OPERANDS[] = {
 static_assert(std::size(OLD_OPERANDS) == 6, "six processors of the first VASK");
 
 const OldOperand *old_operand(const parts::Part &part) {
-    for (const OldOperand &old : OLD_OPERANDS)
-        if (std::string_view(part.name) == old.part) return &old;
-    return nullptr;
+    // the answer for the part asked about last: a run asks about one part
+    // for every register operand
+    static const parts::Part *last_part = nullptr;
+    static const char *last_name = nullptr;
+    static const OldOperand *last_old = nullptr;
+    if (&part == last_part && part.name == last_name) return last_old;
+    const OldOperand *found = nullptr;
+    for (const OldOperand &old : OLD_OPERANDS) {
+        if (std::string_view(part.name) == old.part) {
+            found = &old;
+            break;
+        }
+    }
+    last_part = &part;
+    last_name = part.name;
+    last_old = found;
+    return found;
 }
 
 // The directives that name the processor, as the source writes them.

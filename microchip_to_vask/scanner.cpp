@@ -23,7 +23,8 @@ namespace {
 
 // The character at pos, the end-of-line mark at and behind the end of LINE.
 char char_at(const State &S, int pos) {
-    return pos >= 1 && pos < S.LINE.length() ? S.LINE.at(pos) : EOL_MARK;
+    const std::string_view line = S.LINE.view();
+    return pos >= 1 && pos < static_cast<int>(line.size()) ? line[static_cast<size_t>(pos - 1)] : EOL_MARK;
 }
 
 bool printable(char c) { return static_cast<unsigned char>(c) >= 32; }
@@ -66,10 +67,11 @@ bool is_radix_digit(char c, int radix) {
 // operand goes on with that symbol and opens no number. Passed as one unit,
 // the closing quote of the number cannot open a character constant.
 int quoted_number_length(const Line &text, int first, int pos) {
+    const char q = text.at(pos + 1);
+    if (!is_quote(q)) return 0;  // the common case, tested first
     if (pos > first && is_symbol_char(upcase(text.at(pos - 1)))) return 0;
     const int radix = quoted_number_radix(text.at(pos));
-    const char q = text.at(pos + 1);
-    if (radix == 0 || !is_quote(q)) return 0;
+    if (radix == 0) return 0;
     int end = pos + 2;
     while (is_radix_digit(text.at(end), radix)) ++end;
     return text.at(end) == q ? end - pos + 1 : 0;
@@ -99,6 +101,11 @@ void LINE_DELETE(State &S, int pos, int count) {
 }
 
 void LINE_REPLACE(State &S, int pos, int count, std::string_view text) {
+    if (pos >= 1 && pos < mark_pos(S) && count > 0) {  // one edit does both
+        if (count > mark_pos(S) - pos) count = mark_pos(S) - pos;
+        S.LINE.replace(pos, count, text);
+        return;
+    }
     LINE_DELETE(S, pos, count);
     LINE_INSERT(S, pos, text);
 }

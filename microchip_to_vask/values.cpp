@@ -37,7 +37,7 @@ long checked_quotient(long a, long b, bool &ok, bool remainder) {
 // Binary operators, the loosest binding first; the words of one level bind
 // alike and are taken from left to right (as the Microchip assemblers do).
 struct BinaryOperator {
-    const char *word;
+    std::string_view word;
     int level;
     long (*apply)(long a, long b, bool &ok);
 };
@@ -69,7 +69,7 @@ static_assert(std::size(BINARY_OPERATORS) == 21, "21 binary operators");
 constexpr int LEVELS = 9;
 
 struct UnaryOperator {
-    const char *word;
+    std::string_view word;
     long (*apply)(long a, bool &ok);
 };
 static const UnaryOperator UNARY_OPERATORS[] = {

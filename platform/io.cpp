@@ -17,6 +17,27 @@ namespace {
 
 constexpr int END_OF_TEXT = 26;
 
+// Whether one of the eight bytes of word is c.
+inline bool has_byte(uint64_t word, unsigned char c) {
+    constexpr uint64_t ONES = 0x0101010101010101u;
+    constexpr uint64_t HIGHS = 0x8080808080808080u;
+    const uint64_t x = word ^ (ONES * c);  // a zero byte where word holds c
+    return ((x - ONES) & ~x & HIGHS) != 0;
+}
+
+// The first line end (CR or LF) or end-of-text character from p on, end when
+// there is none. Eight bytes are tested at once while none of them is one.
+const char *line_stop(const char *p, const char *end) {
+    while (end - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (has_byte(word, '\n') || has_byte(word, '\r') || has_byte(word, END_OF_TEXT)) break;
+        p += 8;
+    }
+    while (p != end && *p != '\n' && *p != '\r' && *p != END_OF_TEXT) ++p;
+    return p;
+}
+
 bool exists(const std::string &path) {
     struct stat st;
     return ::stat(path.empty() ? "." : path.c_str(), &st) == 0;
@@ -200,9 +221,11 @@ bool TextFile::create(const std::string &name) {
     ended_ = false;
     name_ = name;
     lines_read_ = 0;
+    held_ = 0;
     if (file_) {
+        // the text is gathered in the block and goes to the file a block at a time
         if (!block_) block_ = std::make_unique<char[]>(BLOCK);
-        std::setvbuf(file_, block_.get(), _IOFBF, BLOCK);
+        std::setvbuf(file_, nullptr, _IONBF, 0);
     }
     return file_ != nullptr;
 }
@@ -239,8 +262,7 @@ std::string_view TextFile::next_line(int cap) {
     for (;;) {
         const char *begin = block_.get() + at_;
         const char *end = block_.get() + end_;
-        const char *p = begin;
-        while (p != end && *p != '\n' && *p != '\r' && *p != END_OF_TEXT) ++p;
+        const char *p = line_stop(begin, end);
         std::string_view text(begin, static_cast<size_t>(p - begin));
         at_ += text.size();
         if (p == end) {  // the line goes on in the next block, or the file ends
@@ -262,25 +284,42 @@ std::string_view TextFile::next_line(int cap) {
     }
 }
 
-void TextFile::write(std::string_view text) {
-    if (!file_ || (!text.empty() && fwrite_unlocked(text.data(), 1, text.size(), file_) != text.size()))
-        io_failure("cannot write " + name_ + (file_ ? std::string(": ") + std::strerror(errno) : ""));
+bool TextFile::send_held() {
+    const size_t count = held_;
+    held_ = 0;
+    return count == 0 || fwrite_unlocked(block_.get(), 1, count, file_) == count;
+}
+
+void TextFile::write_through(std::string_view text) {
+    if (!file_) io_failure("cannot write " + name_);
+    if (!writing_) io_failure("cannot write " + name_ + ": " + std::strerror(EBADF));  // a file being read
+    if (text.size() > BLOCK - held_) {  // the block is full: it goes first
+        if (!send_held()) io_failure("cannot write " + name_ + ": " + std::strerror(errno));
+        if (text.size() >= BLOCK) {  // a text of a block or more goes as it is
+            if (fwrite_unlocked(text.data(), 1, text.size(), file_) != text.size())
+                io_failure("cannot write " + name_ + ": " + std::strerror(errno));
+            return;
+        }
+    }
+    if (text.empty()) return;
+    std::memcpy(block_.get() + held_, text.data(), text.size());
+    held_ += text.size();
 }
 
 void TextFile::writeln(std::string_view text) {
     write(text);
-    if (putc_unlocked('\r', file_) == EOF || putc_unlocked('\n', file_) == EOF)
-        io_failure("cannot write " + name_ + ": " + std::strerror(errno));
+    write("\r\n");
 }
 
 bool TextFile::close() {
     if (!file_) return true;
     // the console is written first: a run whose console fails keeps the earlier file
     if (writing_) con_flush();
+    // What is still held is a write like any other: losing it ends the run.
+    const bool sent = !writing_ || send_held();
     std::FILE *f = file_;
     file_ = nullptr;
-    // What is still buffered is a write like any other: losing it ends the run.
-    if (writing_ && std::fflush(f) != 0) {
+    if (writing_ && (!sent || std::fflush(f) != 0)) {
         std::string why = std::strerror(errno);
         std::fclose(f);
         io_failure("cannot write " + name_ + ": " + why);
@@ -295,6 +334,7 @@ bool TextFile::close() {
 }
 
 void TextFile::discard() {
+    held_ = 0;
     if (!file_) return;
     std::fclose(file_);
     file_ = nullptr;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,7 +90,14 @@ public:
     // The next line whole, whatever its length.
     void read_line(LineString &line) { line.assign(next_line(WHOLE_LINE)); }
 
-    void write(std::string_view text);
+    void write(std::string_view text) {
+        if (writing_ && file_ && !text.empty() && text.size() <= BLOCK - held_) {  // room in the block
+            std::memcpy(block_.get() + held_, text.data(), text.size());
+            held_ += text.size();
+            return;
+        }
+        write_through(text);
+    }
     void write(char c) { write(std::string_view(&c, 1)); }
     void writeln(std::string_view text = std::string_view());  // text, CR, LF
 
@@ -113,10 +121,15 @@ private:
     std::string_view next_line(int cap);
     // True when a byte is waiting in the block (reading the next block when needed).
     bool fill();
+    // Writes what the block holds of a written file; false when that failed.
+    bool send_held();
+    // write() when the text does not go into the block as it is.
+    void write_through(std::string_view text);
 
     std::FILE *file_ = nullptr;
     std::unique_ptr<char[]> block_;  // the block being read, or the buffer of the written file
     size_t at_ = 0, end_ = 0;        // the unread part of the block
+    size_t held_ = 0;                // bytes of a written file waiting in the block
     std::string pieces_;             // a line that crosses the end of a block
     bool writing_ = false;
     bool ended_ = false;  // character 26 seen

@@ -56,6 +56,17 @@ public:
     }
     void insert(int pos, char c) { insert(pos, std::string_view(&c, 1)); }
 
+    // Put text in place of count characters from 1-based position pos on
+    // (1 <= pos <= length, 0 <= count <= length - pos + 1).
+    void replace(int pos, int count, std::string_view text) {
+        if (text.data() >= s_.data() && text.data() < s_.data() + s_.size()) {  // a piece of this string
+            const std::string copy(text);
+            s_.replace(static_cast<size_t>(pos - 1), static_cast<size_t>(count), copy);
+        } else {
+            s_.replace(static_cast<size_t>(pos - 1), static_cast<size_t>(count), text.data(), text.size());
+        }
+    }
+
     // Delete count characters from 1-based position pos on (Pascal Delete).
     void erase(int pos, int count) {
         if (pos < 1 || pos > length() || count <= 0) return;

@@ -88,7 +88,15 @@ void keep_as_comment() {
 
 }  // namespace
 
-void OUT(std::string_view text) { ST.OUT_TEXT.append(text); }
+// Text goes straight to the output file once it is open; until then it waits.
+void OUT(std::string_view text) {
+    if (!ST.OUTPUT_FILE.is_open()) {
+        ST.OUT_TEXT.append(text);
+        return;
+    }
+    OUT_PENDING();
+    ST.OUTPUT_FILE.write(text);
+}
 
 std::string_view REST_OF_LINE(int pos) {
     if (pos < 1 || pos >= LINE_END()) return std::string_view();
@@ -100,8 +108,8 @@ void OUT_SAME_DESTINATION() {
 }
 
 void OUT_LN() {
-    ST.OUTPUT_FILE.writeln(ST.OUT_TEXT);
-    ST.OUT_TEXT.clear();
+    OUT_PENDING();
+    ST.OUTPUT_FILE.writeln();
 }
 
 void OUT_PENDING() {

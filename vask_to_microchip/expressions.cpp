@@ -96,10 +96,14 @@ struct WorkText {
 
 void REPLACE_EXPR(Line &text) {
     if (text.empty()) return;
-    const Line copy = text;
+    // the text as read and the text as written, in buffers that keep their
+    // memory from call to call (this routine does not call itself)
+    static Line copy;
+    static Line result;
+    copy = text;
+    result.clear();
     WorkText w{copy};
     const int n = copy.length();
-    Line result;
 
     int k = 1;
     while (k <= n) {

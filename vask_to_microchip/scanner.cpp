@@ -100,7 +100,8 @@ void GETOPERAND(bool check) {
     if (check && !IS_BLANK()) REPORT_ERROR(45);
     SKIP_BLANKS();
 
-    Line result;
+    Line &result = ST.OPERAND;  // built in place: its memory serves line after line
+    result.clear();
     int blank_at = 0;     // result position of the first blank of the last run
     int cur_behind = 0;   // CUR just behind that blank
     while (!AT_END() && !AT_COMMA()) {
@@ -139,7 +140,6 @@ void GETOPERAND(bool check) {
     // Blanks at the end are dropped; the cursor stays behind the first of them.
     if (blank_at != 0) result.set_length(blank_at - 1);
     if (cur_behind != 0) ST.CUR = cur_behind;
-    ST.OPERAND = result;
 }
 
 }  // namespace vask
