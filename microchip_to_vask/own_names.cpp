@@ -6,12 +6,14 @@
 #include "diagnostics.h"
 #include "io.h"
 #include "mnemonics.h"
+#include "names.h"
 #include "parts.h"
 #include "scanner.h"
 
 namespace c5x_vask {
 
 using platform::upcase;
+using platform::upper_cased;
 
 namespace {
 
@@ -33,14 +35,8 @@ bool has_foreign_char(std::string_view name) {
     return false;
 }
 
-std::string upper(std::string_view text) {
-    std::string u(text);
-    for (char &c : u) c = upcase(c);
-    return u;
-}
-
 // A name as VASK reads it: upper case, its first 32 characters.
-std::string vask_key(std::string_view name) { return upper(name.substr(0, VASK_NAME_LENGTH)); }
+std::string vask_key(std::string_view name) { return upper_cased(name.substr(0, VASK_NAME_LENGTH)); }
 
 // Behind the quoted part that opens at pos; a backslash inside takes the
 // character behind it along ('\'').
@@ -254,7 +250,7 @@ void condition(NameSurvey &survey, std::string_view word, Reader r) {
     if (is_word(word, "ENDIF") && survey.block_depth > 0) --survey.block_depth;
     if (!is_word(word, "IFDEF") && !is_word(word, "IFNDEF") && !is_word(word, "UNDEFINE")) return;
     r.blanks();
-    const std::string name = upper(r.name());
+    const std::string name = upper_cased(r.name());
     survey.asked.insert(name);
     if (is_word(word, "UNDEFINE")) survey.undefined.insert(name);
 }
@@ -362,7 +358,7 @@ void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
         const std::string_view name = r.name();
         define(survey, name);
         r.blanks();
-        if (survey.block_depth > 0 && !r.at_end()) survey.conditional_texts.insert(upper(name));
+        if (survey.block_depth > 0 && !r.at_end()) survey.conditional_texts.insert(upper_cased(name));
         return;
     }
     const std::string_view word = r.name();
@@ -416,7 +412,7 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
 
     // names with a character VASK has not: the character becomes "_"
     for (const std::string &name : survey.foreign) {
-        std::string base = upper(name);
+        std::string base = upper_cased(name);
         for (char &c : base)
             if (foreign_char(c)) c = '_';
         S.OWN_NAMES[name] = OwnName{free_name(base, true, taken), NOTE_NAME_CHARACTER, false};
@@ -434,12 +430,12 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
             const std::string *keeper = nullptr;
             if (!header) {
                 for (const std::string *s : group->second)
-                    if (!keeper && *s == upper(*s)) keeper = s;
+                    if (!keeper && *s == upper_cased(*s)) keeper = s;
                 if (!keeper) keeper = group->second.front();
             }
             for (const std::string *s : group->second)
                 if (s != keeper && !(header && *s == key))
-                    S.OWN_NAMES[*s] = OwnName{free_name(upper(*s), false, taken), NOTE_LETTER_CASE, false};
+                    S.OWN_NAMES[*s] = OwnName{free_name(upper_cased(*s), false, taken), NOTE_LETTER_CASE, false};
         }
         spellings.erase(group);
     }

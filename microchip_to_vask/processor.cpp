@@ -5,6 +5,7 @@
 #include <string>
 
 #include "io.h"
+#include "names.h"
 #include "scanner.h"
 
 namespace c5x_vask {
@@ -85,17 +86,12 @@ std::string next_word(std::string_view text, size_t &pos) {
     return std::string(text.substr(first, pos - first));
 }
 
-std::string upper(std::string text) {
-    for (char &c : text) c = platform::upcase(c);
-    return text;
-}
-
 // The value of the LIST option P= in the options behind LIST, "" if none.
 std::string list_processor(std::string_view options) {
     std::string option;
     for (size_t p = 0; p <= options.size(); ++p) {
         if (p == options.size() || options[p] == ',') {
-            option = upper(option);
+            option = platform::upper_cased(option);
             if (option.compare(0, 2, "P=") == 0) return option.substr(2);
             option.clear();
         } else if (!is_blank(options[p])) {
@@ -147,11 +143,11 @@ void FIND_SOURCE_PART(State &S) {
         const std::string line = source.read_line();
         const std::string_view text = statement_of(line);
         size_t pos = 0;
-        std::string word = upper(next_word(text, pos));
-        if (!word.empty() && word.back() == ':') word = upper(next_word(text, pos));  // a label
+        std::string word = platform::upper_cased(next_word(text, pos));
+        if (!word.empty() && word.back() == ':') word = platform::upper_cased(next_word(text, pos));  // a label
         Naming naming = naming_of(word);
         if (naming == Naming::NONE) {  // a label without its colon in front
-            word = upper(next_word(text, pos));
+            word = platform::upper_cased(next_word(text, pos));
             naming = naming_of(word);
         }
         switch (naming) {
@@ -180,7 +176,7 @@ void FIND_SOURCE_PART(State &S) {
 std::string PART_REGISTER_NAME(const State &S, long address) {
     if (!S.PART || address < 0) return "";
     const parts::Register *reg = parts::register_at(*S.PART, static_cast<unsigned>(address));
-    return reg ? upper(reg->name) : "";
+    return reg ? platform::upper_cased(reg->name) : "";
 }
 
 long PART_REGISTER_ADDRESS(const State &S, std::string_view name) {

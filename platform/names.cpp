@@ -11,9 +11,10 @@ bool same_letters(const std::string &a, const std::string &b) {
     return true;
 }
 
-std::string upper_cased(std::string name) {
-    for (char &c : name) c = upcase(c);
-    return name;
+std::string upper_cased(std::string_view name) {
+    std::string upper(name);
+    for (char &c : upper) c = upcase(c);
+    return upper;
 }
 
 std::string extension_for(const std::string &typed, const std::string &extension) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -15,7 +16,7 @@ namespace platform {
 // never cut.
 constexpr size_t MAX_NAME_LENGTH = 200;
 
-std::string upper_cased(std::string name);
+std::string upper_cased(std::string_view name);
 // Whether two names are the same but for letter case.
 bool same_letters(const std::string &a, const std::string &b);
 
