@@ -7,18 +7,6 @@ namespace dis {
 
 namespace {
 
-// processor, words of program memory (the reset vector is the last one)
-struct Memory {
-    int proc;
-    uint32_t words;
-};
-static const Memory MEMORIES[] = {
-    {54, 0x200},
-    {55, 0x200},
-    {56, 0x400},
-    {57, 0x800},
-};
-
 constexpr uint32_t CONFIG_ADDRESS = 0xFFF;  // the configuration word of the PIC16C5X
 constexpr uint32_t ID_LOCATIONS = 4;        // behind program memory
 
@@ -26,9 +14,9 @@ constexpr uint32_t ID_LOCATIONS = 4;        // behind program memory
 
 uint32_t PROGRAM_MEMORY_WORDS() {
     if (S.PART != nullptr) return S.PART->program_words;
-    for (const Memory &m : MEMORIES)
-        if (m.proc == S.PROC_NUMBER) return m.words;
-    return 0x800;
+    // the answers 54 to 57: the memory of the PIC16C54 to 57 in the table of parts
+    const parts::Part *part = parts::find_part("16C" + std::to_string(S.PROC_NUMBER));
+    return part != nullptr ? part->program_words : 0x800;
 }
 
 uint32_t CONFIG_WORD_ADDRESS() { return S.PART != nullptr ? S.PART->config_address : CONFIG_ADDRESS; }
