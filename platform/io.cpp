@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,21 +18,39 @@ namespace {
 
 constexpr int END_OF_TEXT = 26;
 
-// Whether one of the eight bytes of word is c.
-inline bool has_byte(uint64_t word, unsigned char c) {
-    constexpr uint64_t ONES = 0x0101010101010101u;
-    constexpr uint64_t HIGHS = 0x8080808080808080u;
+constexpr uint64_t ONES = 0x0101010101010101u;
+constexpr uint64_t HIGHS = 0x8080808080808080u;
+
+// The bytes of word that are c, as the high bit of each such byte. A byte
+// above (behind) a found one may be marked too, never one in front of it.
+inline uint64_t bytes_equal(uint64_t word, unsigned char c) {
     const uint64_t x = word ^ (ONES * c);  // a zero byte where word holds c
-    return ((x - ONES) & ~x & HIGHS) != 0;
+    return (x - ONES) & ~x & HIGHS;
+}
+
+// Whether the first of the bytes read into a word is its lowest byte (the
+// compiler knows the answer and keeps only the code for it).
+inline bool little_endian() {
+    const uint16_t probe = 1;
+    unsigned char first;
+    std::memcpy(&first, &probe, 1);
+    return first == 1;
 }
 
 // The first line end (CR or LF) or end-of-text character from p on, end when
-// there is none. Eight bytes are tested at once while none of them is one.
+// there is none. Eight bytes are tested at once; in the word that holds one,
+// the lowest marked byte is the first (its place comes from a multiplication
+// that moves the number of the marked byte into the top byte).
 const char *line_stop(const char *p, const char *end) {
     while (end - p >= 8) {
         uint64_t word;
         std::memcpy(&word, p, sizeof word);
-        if (has_byte(word, '\n') || has_byte(word, '\r') || has_byte(word, END_OF_TEXT)) break;
+        const uint64_t found = bytes_equal(word, '\n') | bytes_equal(word, '\r') | bytes_equal(word, END_OF_TEXT);
+        if (found != 0) {
+            if (!little_endian()) break;
+            const uint64_t lowest = found & (0 - found);
+            return p + (((lowest >> 7) * 0x0001020304050607u) >> 56);
+        }
         p += 8;
     }
     while (p != end && *p != '\n' && *p != '\r' && *p != END_OF_TEXT) ++p;
@@ -226,6 +245,7 @@ bool TextFile::create(const std::string &name) {
         // the text is gathered in the block and goes to the file a block at a time
         if (!block_) block_ = std::make_unique<char[]>(BLOCK);
         std::setvbuf(file_, nullptr, _IONBF, 0);
+        room_ = BLOCK + 1;
     }
     return file_ != nullptr;
 }
@@ -258,6 +278,21 @@ std::string_view TextFile::next_line(int cap) {
     if (eof()) return std::string_view();
     ++lines_read_;
     const size_t limit = cap < 0 ? 0 : static_cast<size_t>(cap);
+    {
+        // the usual line: it ends inside the block, and a CR is not its last byte
+        const char *begin = block_.get() + at_;
+        const char *end = block_.get() + end_;
+        const char *p = line_stop(begin, end);
+        if (p != end && (*p != '\r' || p + 1 != end)) {
+            const size_t length = static_cast<size_t>(p - begin);
+            at_ += length + 1;
+            if (*p == END_OF_TEXT)
+                ended_ = true;
+            else if (*p == '\r' && p[1] == '\n')
+                ++at_;
+            return std::string_view(begin, length < limit ? length : limit);
+        }
+    }
     bool crossed = false;  // the line is collected in pieces_
     for (;;) {
         const char *begin = block_.get() + at_;
@@ -287,6 +322,7 @@ std::string_view TextFile::next_line(int cap) {
 bool TextFile::send_held() {
     const size_t count = held_;
     held_ = 0;
+    room_ = file_ && writing_ ? BLOCK + 1 : 0;
     return count == 0 || fwrite_unlocked(block_.get(), 1, count, file_) == count;
 }
 
@@ -304,11 +340,7 @@ void TextFile::write_through(std::string_view text) {
     if (text.empty()) return;
     std::memcpy(block_.get() + held_, text.data(), text.size());
     held_ += text.size();
-}
-
-void TextFile::writeln(std::string_view text) {
-    write(text);
-    write("\r\n");
+    room_ = BLOCK - held_ + 1;
 }
 
 bool TextFile::close() {
@@ -319,6 +351,7 @@ bool TextFile::close() {
     const bool sent = !writing_ || send_held();
     std::FILE *f = file_;
     file_ = nullptr;
+    room_ = 0;
     if (writing_ && (!sent || std::fflush(f) != 0)) {
         std::string why = std::strerror(errno);
         std::fclose(f);
@@ -335,6 +368,7 @@ bool TextFile::close() {
 
 void TextFile::discard() {
     held_ = 0;
+    room_ = 0;
     if (!file_) return;
     std::fclose(file_);
     file_ = nullptr;

@@ -91,15 +91,19 @@ public:
     void read_line(LineString &line) { line.assign(next_line(WHOLE_LINE)); }
 
     void write(std::string_view text) {
-        if (writing_ && file_ && !text.empty() && text.size() <= BLOCK - held_) {  // room in the block
+        if (text.size() < room_) {  // room in the block
             std::memcpy(block_.get() + held_, text.data(), text.size());
             held_ += text.size();
+            room_ -= text.size();
             return;
         }
         write_through(text);
     }
     void write(char c) { write(std::string_view(&c, 1)); }
-    void writeln(std::string_view text = std::string_view());  // text, CR, LF
+    void writeln(std::string_view text = std::string_view()) {  // text, CR, LF
+        write(text);
+        write("\r\n");
+    }
 
     // Closes the file; false when closing failed. A closed file may be closed again.
     bool close();
@@ -130,6 +134,9 @@ private:
     std::unique_ptr<char[]> block_;  // the block being read, or the buffer of the written file
     size_t at_ = 0, end_ = 0;        // the unread part of the block
     size_t held_ = 0;                // bytes of a written file waiting in the block
+    // One more than the bytes the block can still take of a file open for
+    // writing, 0 for any other: a text shorter than room_ goes into the block.
+    size_t room_ = 0;
     std::string pieces_;             // a line that crosses the end of a block
     bool writing_ = false;
     bool ended_ = false;  // character 26 seen

@@ -32,7 +32,14 @@ public:
     // Set the length; a longer string gets NUL characters behind the old length.
     void set_length(int n) { s_.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
 
-    void assign(std::string_view text) { s_.assign(text.data(), text.size()); }
+    void assign(std::string_view text) {
+        if (text.data() >= s_.data() && text.data() < s_.data() + s_.size()) {  // a piece of this string
+            s_.assign(text.data(), text.size());
+        } else {  // the short way: the old text goes, the new one is appended
+            s_.clear();
+            s_.append(text.data(), text.size());
+        }
+    }
     LineString &operator=(std::string_view text) { assign(text); return *this; }
     LineString &operator=(const char *text) { assign(text); return *this; }
     template <int CAP>
@@ -87,6 +94,11 @@ public:
         return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
     }
     int find(char c) const { return find(std::string_view(&c, 1)); }
+
+    // The characters, to be written in place (1-based position pos at data()[pos - 1]).
+    char *data() { return &s_[0]; }
+    // Trades texts with other, each keeping the memory it brings along.
+    void swap(LineString &other) { s_.swap(other.s_); }
 
     std::string_view view() const { return s_; }
     const std::string &str() const { return s_; }

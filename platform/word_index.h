@@ -43,7 +43,7 @@ public:
         size_t s = hash(word) & mask_;
         for (;;) {
             const int row = slots_[s];
-            if (row == NONE || words_[row] == word) return row;
+            if (row == NONE || same(words_[row], word)) return row;
             s = (s + 1) & mask_;
         }
     }
@@ -51,6 +51,14 @@ public:
     int next(int row) const { return next_[row]; }
 
 private:
+    // Whether two words are the same, compared here: they are short.
+    static bool same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     static size_t hash(std::string_view word) {
         uint32_t h = 2166136261u;
         for (char c : word) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;

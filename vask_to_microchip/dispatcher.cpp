@@ -115,7 +115,7 @@ void pass_on(const String32 &name) {
 }  // namespace
 
 void TRANSLATE_INSTR() {
-    String32 name = ST.SYMBOL;
+    const String32 &name = ST.SYMBOL;  // read before the handler reads another symbol
     skip_size_suffix();
     const Mnemonic *m = find_mnemonic(name);
     if (m == nullptr) {

@@ -88,8 +88,8 @@ void keep_as_comment() {
 
 }  // namespace
 
-// Text goes straight to the output file once it is open; until then it waits.
-void OUT(std::string_view text) {
+// Text waits until the output file is open; then what waited goes first.
+void OUT_HELD(std::string_view text) {
     if (!ST.OUTPUT_FILE.is_open()) {
         ST.OUT_TEXT.append(text);
         return;
@@ -105,11 +105,6 @@ std::string_view REST_OF_LINE(int pos) {
 
 void OUT_SAME_DESTINATION() {
     if (ST.OPT_GPASM) OUT(",F");
-}
-
-void OUT_LN() {
-    OUT_PENDING();
-    ST.OUTPUT_FILE.writeln();
 }
 
 void OUT_PENDING() {

@@ -89,21 +89,20 @@ bool is_letter(char c) { return c >= 'A' && c <= 'Z'; }
 // The work copy of the expression: its characters, then the end-of-line mark.
 struct WorkText {
     const Line &text;
-    char operator()(int pos) const { return pos >= 1 && pos <= text.length() ? text.at(pos) : EOL_MARK; }
+    char operator()(int pos) const { return pos >= 1 && pos <= text.length() ? text[pos] : EOL_MARK; }
 };
 
 }  // namespace
 
 void REPLACE_EXPR(Line &text) {
     if (text.empty()) return;
-    // the text as read and the text as written, in buffers that keep their
-    // memory from call to call (this routine does not call itself)
-    static Line copy;
+    // the text as written, in a buffer that keeps its memory from call to
+    // call (this routine does not call itself); it trades places with the
+    // text as read at the end
     static Line result;
-    copy = text;
     result.clear();
-    WorkText w{copy};
-    const int n = copy.length();
+    WorkText w{text};
+    const int n = text.length();
 
     int k = 1;
     while (k <= n) {
@@ -205,7 +204,7 @@ void REPLACE_EXPR(Line &text) {
         result.append(c);
         k = s + 1;
     }
-    text = result;
+    text.swap(result);
 }
 
 std::string CHAR_CONSTANT(char c) {

@@ -68,7 +68,8 @@ bool part_register(Line &op) {
 
 // Removes prefix when the operand begins with it.
 void drop_prefix(Line &op, std::string_view prefix) {
-    if (op.view().substr(0, prefix.size()) == prefix) op.erase(1, static_cast<int>(prefix.size()));
+    if (op.at(1) == prefix[0] && op.view().substr(0, prefix.size()) == prefix)
+        op.erase(1, static_cast<int>(prefix.size()));
 }
 
 }  // namespace

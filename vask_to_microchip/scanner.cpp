@@ -37,26 +37,8 @@ void READ_LINE() {
     }
 }
 
-bool AT_COMMENT() {
-    if (ST.CUR > ST.LINE_LENGTH) {
-        ST.CUR_CHAR = EOL_MARK;
-        return false;
-    }
-    return LINE_AT(ST.CUR) == ';';
-}
-
-void SKIP_BLANKS() {
-    while (IS_BLANK()) ++ST.CUR;
-}
-
 void SKIP_TO_END() {
     while (!AT_END()) ++ST.CUR;
-}
-
-bool ACCEPT(char c) {
-    if (LINE_AT(ST.CUR) != c) return false;
-    ++ST.CUR;
-    return true;
 }
 
 bool SKIP_COMMA() {
@@ -78,19 +60,20 @@ void EXPECT_SEPARATOR() {
 }
 
 void GET_SYMBOL() {
-    String32 result;
-    bool first = true;
-    int length = 0;
-    ST.CUR_CHAR = fold(LINE_AT(ST.CUR));
-    while (first ? IS_SYMBOL_START(ST.CUR_CHAR) : IS_SYMBOL_CHAR(ST.CUR_CHAR)) {
-        result.append(ST.CUR_CHAR);  // characters past the 32nd are read and dropped
-        ++length;
-        first = false;
-        ++ST.CUR;
-        ST.CUR_CHAR = fold(LINE_AT(ST.CUR));
+    const int start = ST.CUR;
+    int cur = start;
+    char c = fold(LINE_AT(cur));
+    if (IS_SYMBOL_START(c)) {
+        do c = fold(LINE_AT(++cur));
+        while (IS_SYMBOL_CHAR(c));
     }
-    ST.SYMBOL = result;
-    if (length > 0 && ST.CUR_CHAR == '$') {
+    // characters past the 32nd are read and dropped
+    const int kept = cur - start < String32::capacity() ? cur - start : String32::capacity();
+    for (int i = 1; i <= kept; ++i) ST.SYMBOL[i] = fold(ST.LINE[start + i - 1]);
+    ST.SYMBOL.set_length(kept);
+    ST.CUR = cur;
+    ST.CUR_CHAR = c;
+    if (cur > start && c == '$') {
         LOCAL_SYMBOL(ST.SYMBOL);
         ++ST.CUR;
     }
@@ -100,46 +83,66 @@ void GETOPERAND(bool check) {
     if (check && !IS_BLANK()) REPORT_ERROR(45);
     SKIP_BLANKS();
 
-    Line &result = ST.OPERAND;  // built in place: its memory serves line after line
-    result.clear();
+    // Each character read gives one character of the operand, so what the
+    // line has left behind the cursor is room enough for it. A short one is
+    // built on the stack; a longer one in place, in OPERAND, whose memory
+    // serves line after line.
+    const int length = ST.LINE_LENGTH;
+    const char *const line = ST.LINE.view().data();
+    auto at = [&](int pos) { return pos >= 1 && pos <= length ? line[pos - 1] : EOL_MARK; };
+    int cur = ST.CUR;
+    Line &result = ST.OPERAND;
+    const int room = cur >= 1 && cur <= length ? length - cur + 1 : 0;
+    char short_text[256];
+    const bool is_short = room <= static_cast<int>(sizeof short_text);
+    if (!is_short) result.set_length(room);
+    char *const out = is_short ? short_text : result.data();
+    int n = 0;
     int blank_at = 0;     // result position of the first blank of the last run
-    int cur_behind = 0;   // CUR just behind that blank
-    while (!AT_END() && !AT_COMMA()) {
-        char c = LINE_AT(ST.CUR);
-        ++ST.CUR;
+    int cur_behind = 0;   // the cursor just behind that blank
+    char c = at(cur);
+    // up to the end of the line (the mark stands behind it), its comment or a comma
+    while (c != ';' && c != EOL_MARK && c != ',') {
+        ++cur;
         if (c == '"') {
-            result.append(c);
+            out[n++] = c;
             // A one-character constant keeps its character as written.
-            char k = LINE_AT(ST.CUR);
-            if (static_cast<unsigned char>(k) >= 32 && LINE_AT(ST.CUR + 1) == '"') {
-                result.append(k);
-                ++ST.CUR;
-                if (k == '"' && LINE_AT(ST.CUR) == '"') {  // the quote written as four quotes
-                    result.append('"');
-                    ++ST.CUR;
+            const char k = at(cur);
+            if (static_cast<unsigned char>(k) >= 32 && at(cur + 1) == '"') {
+                out[n++] = k;
+                ++cur;
+                if (k == '"' && at(cur) == '"') {  // the quote written as four quotes
+                    out[n++] = '"';
+                    ++cur;
                 }
-                if (LINE_AT(ST.CUR) == '"') {
-                    result.append('"');
-                    ++ST.CUR;
+                if (at(cur) == '"') {
+                    out[n++] = '"';
+                    ++cur;
                 }
             }
             blank_at = 0;
             cur_behind = 0;
         } else {
             if (c == '\t') c = ' ';
-            result.append(fold(c));
+            out[n++] = fold(c);
             if (c == ' ') {
-                if (blank_at == 0) blank_at = result.length();
-                if (cur_behind == 0) cur_behind = ST.CUR;
+                if (blank_at == 0) blank_at = n;
+                if (cur_behind == 0) cur_behind = cur;
             } else {
                 blank_at = 0;
                 cur_behind = 0;
             }
         }
+        c = at(cur);
     }
+    ST.CUR_CHAR = c;
     // Blanks at the end are dropped; the cursor stays behind the first of them.
-    if (blank_at != 0) result.set_length(blank_at - 1);
-    if (cur_behind != 0) ST.CUR = cur_behind;
+    if (blank_at != 0) n = blank_at - 1;
+    if (is_short)
+        result.assign(std::string_view(short_text, static_cast<size_t>(n)));
+    else
+        result.set_length(n);
+    ST.CUR = cur_behind != 0 ? cur_behind : cur;
 }
 
 }  // namespace vask

@@ -122,7 +122,7 @@ inline int LINE_END() { return ST.LINE_LENGTH + 1; }
 // The character at a 1-based position of the line, the end-of-line mark at
 // and behind the end of the significant text.
 inline char LINE_AT(int pos) {
-    if (pos >= 1 && pos < LINE_END()) return ST.LINE.at(pos);
+    if (pos >= 1 && pos < LINE_END()) return ST.LINE[pos];
     return EOL_MARK;
 }
 inline bool IS_BLANK() {
@@ -144,11 +144,27 @@ inline bool AT_COMMA() {
 }
 inline bool IS_SYMBOL_START(char c) { return c == '?' || c == '_' || (c >= 'A' && c <= 'Z'); }
 inline bool IS_SYMBOL_CHAR(char c) { return IS_SYMBOL_START(c) || (c >= '0' && c <= '9'); }
+inline bool AT_COMMENT() {
+    if (ST.CUR > ST.LINE_LENGTH) {
+        ST.CUR_CHAR = EOL_MARK;
+        return false;
+    }
+    return LINE_AT(ST.CUR) == ';';
+}
+inline void SKIP_BLANKS() {
+    int cur = ST.CUR;
+    char c = LINE_AT(cur);
+    while (cur <= ST.LINE_LENGTH && (c == ' ' || c == '\t')) c = LINE_AT(++cur);
+    ST.CUR = cur;
+    ST.CUR_CHAR = c;
+}
+inline bool ACCEPT(char c) {
+    if (LINE_AT(ST.CUR) != c) return false;
+    ++ST.CUR;
+    return true;
+}
 void READ_LINE();
-bool AT_COMMENT();
-void SKIP_BLANKS();
 void SKIP_TO_END();
-bool ACCEPT(char c);
 bool SKIP_COMMA();
 void EXPECT_COMMA();
 void EXPECT_SEPARATOR();
@@ -190,11 +206,24 @@ void EVAL_NUMBER(const Line &text, int &value, int &error_pos);
 // ---- statement driver and output (driver.cpp) ----------------------------
 void TRANSLATE_LINE();
 void FINISH_LINE();
-void OUT(std::string_view text);  // text on the open output line
+void OUT_PENDING();               // writes the open output line as far as it goes, without its end
+// OUT when the output file is not open yet, or text waits from before.
+void OUT_HELD(std::string_view text);
+// Text on the open output line: straight into the output file once it is
+// open; until then it waits.
+inline void OUT(std::string_view text) {
+    if (ST.OUT_TEXT.empty() && ST.OUTPUT_FILE.is_open())
+        ST.OUTPUT_FILE.write(text);
+    else
+        OUT_HELD(text);
+}
+// Ends the output line.
+inline void OUT_LN() {
+    if (!ST.OUT_TEXT.empty()) OUT_PENDING();
+    ST.OUTPUT_FILE.writeln();
+}
 // The characters from pos to the end of the significant text, unchanged.
 std::string_view REST_OF_LINE(int pos);
-void OUT_LN();                    // ends the output line
-void OUT_PENDING();               // writes the open output line as far as it goes, without its end
 // With /G, ",F" behind a register that receives the result, so that gpasm
 // takes no default destination (its Message 305); without /G nothing.
 void OUT_SAME_DESTINATION();
