@@ -16,8 +16,6 @@ namespace platform {
 
 namespace {
 
-constexpr int END_OF_TEXT = 26;
-
 constexpr uint64_t ONES = 0x0101010101010101u;
 constexpr uint64_t HIGHS = 0x8080808080808080u;
 
@@ -267,7 +265,7 @@ bool TextFile::skip_byte_order_mark() {
     return true;
 }
 
-bool TextFile::eof() {
+bool TextFile::at_end() {
     if (!file_ || ended_) return true;
     if (!fill()) return true;
     if (block_[at_] == END_OF_TEXT) ended_ = true;

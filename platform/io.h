@@ -29,6 +29,9 @@ namespace platform {
 // The UTF-8 byte-order mark that an editor may put in front of a text.
 constexpr std::string_view UTF8_BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
+// The character that ends a text: what stands behind it is not read.
+constexpr char END_OF_TEXT = 26;
+
 // Exit status of a run ended by a failed read or write.
 constexpr int IO_FAILURE_STATUS = 1;
 
@@ -81,7 +84,10 @@ public:
     // and tells whether there was one (it is no part of the first line).
     bool skip_byte_order_mark();
     // True when no more line can be read: the end of the file, or a character 26.
-    bool eof();
+    bool eof() {
+        if (file_ && !ended_ && at_ < end_ && block_[at_] != END_OF_TEXT) return false;  // a line waits in the block
+        return at_end();
+    }
     // Reads the next line (without its end) into text, at most cap characters;
     // the rest of a longer line is skipped. At the end of the text: empty line.
     std::string read_line(int cap = 255) { return std::string(next_line(cap)); }
@@ -90,6 +96,9 @@ public:
     // The next line whole, whatever its length.
     void read_line(LineString &line) { line.assign(next_line(WHOLE_LINE)); }
 
+    // A text goes whole into the block, or the block goes first: where an
+    // output file is also the console, the pieces of the two meet where the
+    // texts written end.
     void write(std::string_view text) {
         if (text.size() < room_) {  // room in the block
             std::memcpy(block_.get() + held_, text.data(), text.size());
@@ -123,6 +132,8 @@ private:
 
     // The next line, at most cap characters; valid until the next read.
     std::string_view next_line(int cap);
+    // eof() when the block does not show that a line waits.
+    bool at_end();
     // True when a byte is waiting in the block (reading the next block when needed).
     bool fill();
     // Writes what the block holds of a written file; false when that failed.

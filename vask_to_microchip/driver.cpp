@@ -120,8 +120,8 @@ void FINISH_LINE() {
         if (ST.CUR > 1) {
             if (s == ST.CUR)
                 OUT("\t");
-            else
-                OUT(ST.LINE.copy(s, ST.CUR - s));
+            else  // the blanks passed over, all inside the line
+                OUT(ST.LINE.view().substr(static_cast<size_t>(s - 1), static_cast<size_t>(ST.CUR - s)));
         }
         OUT(REST_OF_LINE(ST.CUR));
     }

@@ -49,31 +49,24 @@ struct TrisPort {
 
 const TrisPort TRIS_PORTS[] = {{"TRISA", "5"}, {"TRISB", "6"}, {"TRISC", "7"}};
 
-// The mnemonic of an arithmetic form: a tab, name and its ending (WF, LW), a tab.
-void arith_mnemonic(const char *name, const char *ending) {
-    OUT("\t");
-    OUT(name);
-    OUT(ending);
-    OUT("\t");
-}
-
 }  // namespace
 
 void ARITH_FORM(const char *name) {
     source_and_destination();
+    const std::string op = name;
     if (is_w(ST.SAVED_OPERAND)) {
         REPLACE_REG(ST.OPERAND);
-        arith_mnemonic(name, "WF");
+        OUT("\t" + op + "WF\t");
         OUT(ST.OPERAND.view());
         OUT_SAME_DESTINATION();
     } else if (IS_LITERAL(ST.SAVED_OPERAND)) {
         REPLACE_LIT(ST.SAVED_OPERAND);
-        arith_mnemonic(name, "LW");
+        OUT("\t" + op + "LW\t");
         OUT(ST.SAVED_OPERAND.view());
         keep_other_destination();
     } else {
         REPLACE_REG(ST.SAVED_OPERAND);
-        arith_mnemonic(name, "WF");
+        OUT("\t" + op + "WF\t");
         OUT(ST.SAVED_OPERAND.view());
         if (is_w(ST.OPERAND) || ST.OPERAND.empty())
             OUT(",W");

@@ -155,6 +155,55 @@ TEST_F(Scratch, LinesReadTheSameAcrossBlockBoundaries) {
     }
 }
 
+// A line end is found wherever it stands among the eight bytes read at once:
+// lines of every length from 0 to 40 with each kind of line end, and the
+// character 26 at each place of a word.
+TEST_F(Scratch, LineEndsAtEveryPlaceOfAWord) {
+    static const char *const ENDS[] = {"\r\n", "\n", "\r"};
+    for (const char *end : ENDS) {
+        std::string bytes;
+        Lines want;
+        for (int length = 0; length <= 40; ++length) {
+            want.push_back(std::string(static_cast<size_t>(length), static_cast<char>('a' + length % 26)));
+            bytes += want.back() + end;
+        }
+        EXPECT_EQ(want, lines_of(bytes)) << "line end " << static_cast<int>(end[0]);
+    }
+    for (size_t at = 0; at < 16; ++at) {
+        const std::string text = std::string(at, 'x') + "\x1a" + "more\r\n";
+        const Lines want = at == 0 ? Lines{} : Lines{std::string(at, 'x')};
+        EXPECT_EQ(want, lines_of(text)) << at;
+    }
+}
+
+// The written file gathers its text in a block: texts that fill it to the
+// last byte, pass its end by one, are empty or longer than a block come out
+// whole and in order.
+TEST_F(Scratch, WrittenTextsFillTheBlockAndPassItsEnd) {
+    const size_t block = 1 << 16;
+    std::string want;
+    TextFile f;
+    ASSERT_TRUE(f.create(path("out.txt")));
+    auto put_text = [&](size_t size, char c) {
+        const std::string text(size, c);
+        f.write(text);
+        want += text;
+    };
+    put_text(block - 10, 'a');
+    put_text(10, 'b');  // the block full to its last byte
+    put_text(0, 'c');
+    put_text(1, 'd');
+    put_text(block - 1, 'e');  // to the last byte again
+    put_text(block - 1, 'f');
+    put_text(2, 'g');  // one byte more than the block holds
+    put_text(3 * block + 5, 'h');  // more than a block at once
+    put_text(7, 'i');
+    f.writeln("end");
+    want += "end\r\n";
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(want, get("out.txt"));
+}
+
 TEST_F(Scratch, WritesCrLfLineEnds) {
     TextFile f;
     ASSERT_TRUE(f.create(path("out.txt")));
@@ -274,6 +323,35 @@ TEST(FailedWrites, ShortFileWriteFailsAtClose) {
             std::exit(0);
         },
         testing::ExitedWithCode(platform::IO_FAILURE_STATUS), "cannot write /dev/full");
+}
+
+// Writing to a file that is not open for writing ends the run, an empty
+// text too.
+TEST(FailedWrites, WriteToAFileNotOpenForWritingEndsTheRun) {
+    EXPECT_EXIT(
+        {
+            TextFile f;
+            f.write("");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(platform::IO_FAILURE_STATUS), "cannot write");
+    EXPECT_EXIT(
+        {
+            TextFile f;
+            if (!f.create("/dev/null")) std::exit(0);
+            f.close();
+            f.write("");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(platform::IO_FAILURE_STATUS), "cannot write /dev/null");
+    EXPECT_EXIT(
+        {
+            TextFile f;
+            if (!f.open_read("/dev/null")) std::exit(0);
+            f.write("x");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(platform::IO_FAILURE_STATUS), "cannot write /dev/null");
 }
 
 TEST(FailedWrites, ConsoleWriteToAFullDeviceEndsTheRun) {
