@@ -303,6 +303,10 @@ bool NAMED_ADDRESS(uint32_t addr) {
     return S.names.labels.count(addr) != 0 || (it != c.end() && it->first == addr);
 }
 
+void LABEL_WRITTEN(uint32_t addr) {
+    if (S.names.labels.count(addr) != 0) S.names.label_written[addr] = true;
+}
+
 void WRITE_COMMENTS(uint32_t addr) {
     Names &n = S.names;
     while (n.next_comment < n.comments.size() && n.comments[n.next_comment].first <= addr) {

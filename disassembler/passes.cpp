@@ -96,7 +96,7 @@ void target_label_line(bool in_program) {
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
             WRITE_INDENTED(S.LABEL.str() + ":");
-            S.names.label_written[S.ADDR] = true;
+            LABEL_WRITTEN(S.ADDR);
             return;
         }
     }

@@ -155,7 +155,11 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
     MAKE_LABEL(table);
 }
 
-std::string GENERATED_LABEL(int table, const SymbolRecord &rec) {
+namespace {
+
+// The label the run makes of a record of a table, into label (the digits
+// stay in HEX).
+void generated_label_into(String60 &label, int table, const SymbolRecord &rec) {
     int n = (rec.width + 7) / 8;
     if (n == 0) n = 1;
     const char *prefix = prefix_of(table);
@@ -168,34 +172,47 @@ std::string GENERATED_LABEL(int table, const SymbolRecord &rec) {
     if (n == 2 && ((rec.addr >> 8) & 0xFF) == 0) n = 1;
     HEX_OF(rec.addr, n);
     if (S.ONE_PASS) prefix = "16'";
-    return prefix + S.HEX.str();
+    label = prefix;
+    label += S.HEX;
+}
+
+}  // namespace
+
+std::string GENERATED_LABEL(int table, const SymbolRecord &rec) {
+    String60 label;
+    generated_label_into(label, table, rec);
+    return label.str();
 }
 
 void MAKE_LABEL(int table) {
     const SymbolRecord &rec = CUR_RECORD();
-    S.LABEL = GENERATED_LABEL(table, rec);
+    generated_label_into(S.LABEL, table, rec);
+    if (table != 0 || !(rec.flags & (FLAG_VARIABLE | FLAG_TARGET))) return;
     // a name of the names file
     std::string name;
-    if (table == 0 && (rec.flags & FLAG_VARIABLE) && REGISTER_NAME(static_cast<int>(rec.addr)))
+    if ((rec.flags & FLAG_VARIABLE) && REGISTER_NAME(static_cast<int>(rec.addr)))
         S.LABEL = S.names.registers[rec.addr];
-    else if (table == 0 && (rec.flags & FLAG_VARIABLE) && !S.ONE_PASS && PART_REGISTER_NAME(rec.addr, name) &&
+    else if ((rec.flags & FLAG_VARIABLE) && !S.ONE_PASS && PART_REGISTER_NAME(rec.addr, name) &&
              !IS_VASK_WORD(name))  // a VASK word would stand for VASK's address, not this one
         S.LABEL = name;
-    else if (table == 0 && (rec.flags & FLAG_TARGET) && LABEL_NAME(rec.addr, name))
+    else if ((rec.flags & FLAG_TARGET) && LABEL_NAME(rec.addr, name))
         S.LABEL = name;
 }
 
 void HEX_OF(uint32_t value, int n) {
     static const char DIGITS[] = "0123456789ABCDEF";
-    int m = n < 0 ? -n : n;
-    S.HEX.clear();
-    for (int i = m - 1; i >= 0; --i) {
-        unsigned byte = (value >> (8 * i)) & 0xFF;
-        S.HEX += DIGITS[byte >> 4];
-        S.HEX += DIGITS[byte & 15];
+    const int m = n < 0 ? -n : n;
+    char digits[String60::capacity()];
+    int count = 0;
+    for (int i = m - 1; i >= 0 && count + 2 <= String60::capacity(); --i) {
+        const unsigned byte = i < 4 ? (value >> (8 * i)) & 0xFF : 0;  // the bytes above the fourth are 0
+        digits[count++] = DIGITS[byte >> 4];
+        digits[count++] = DIGITS[byte & 15];
     }
+    int from = 0;
     if (n < 0)
-        while (S.HEX.length() > 1 && S.HEX.at(1) == '0') S.HEX.erase(1, 1);
+        while (count - from > 1 && digits[from] == '0') ++from;
+    S.HEX = std::string_view(digits + from, static_cast<size_t>(count - from));
 }
 
 std::string HEX_TEXT(uint32_t value) {
