@@ -159,8 +159,11 @@ struct Coverage {
         starts.push_back(S.START_ADDR);
         for (const auto &group : S.tables[0])
             if (group.first >= S.START_ADDR && group.first < S.END_ADDR) starts.push_back(group.first);
+        // the start address and the addresses of table 0 come sorted: only the others need sorting
+        const size_t sorted = starts.size();
         starts.insert(starts.end(), more.begin(), more.end());
-        std::sort(starts.begin(), starts.end());
+        std::sort(starts.begin() + sorted, starts.end());
+        std::inplace_merge(starts.begin(), starts.begin() + sorted, starts.end());
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
         max_end.assign(starts.size() + 1, 0);
     }

@@ -9,11 +9,6 @@ using platform::con_writeln;
 
 namespace {
 
-std::string hex2(int byte) {
-    HEX_OF(static_cast<uint32_t>(byte), 1);
-    return S.HEX.str();
-}
-
 // The label line of a names-file label where no jump or call leads.
 void named_label_line() {
     std::string name;
@@ -113,9 +108,7 @@ void EMIT_LABEL(bool in_program) {
 void DATA_LINE() {
     EMIT_LABEL(false);
     READ_BYTE();
-    int b1 = S.BYTE_VALUE;
-    S.MNEMONIC = ".16";
-    S.OPERAND_1 = "16'" + hex2(b1);
+    int bytes[6] = {S.BYTE_VALUE};
     int count = 1;
     bool all_equal = true;
     // a data statement ends in front of a name or comment of the names file
@@ -123,20 +116,37 @@ void DATA_LINE() {
     while (S.ADDR < S.areas[S.CUR_AREA].end && count < 6 &&
            !(count % 2 == 0 && (NAMED_ADDRESS(S.ADDR) || HOLE_AT(S.ADDR)))) {
         READ_BYTE();
-        int b = S.BYTE_VALUE;
-        ++count;
-        if (count % 2 == 0) {
-            // each word reads as four digits, high byte first
-            S.OPERAND_1.insert(S.OPERAND_1.length() - 1, hex2(b));
-        } else {
-            S.OPERAND_1 += ",16'" + hex2(b);
-        }
-        if (b != b1) all_equal = false;
+        bytes[count++] = S.BYTE_VALUE;
+        if (S.BYTE_VALUE != bytes[0]) all_equal = false;
     }
+    // each word reads as four digits, high byte first: 16'B2B1,16'B4B3,16'B5
+    char text[3 * 7 + 2];
+    size_t n = 0;
+    auto put = [&text, &n](const char *t) {
+        while (*t) text[n++] = *t++;
+    };
+    auto put_byte = [&text, &n](int byte) {
+        static const char DIGITS[] = "0123456789ABCDEF";
+        text[n++] = DIGITS[(byte >> 4) & 15];
+        text[n++] = DIGITS[byte & 15];
+    };
     if (all_equal) {
         S.MNEMONIC = ".FILL.16";
-        S.OPERAND_1 = "16'" + hex2(count / 2) + ",16'" + hex2(b1) + hex2(b1);
+        put("16'");
+        put_byte(count / 2);
+        put(",16'");
+        put_byte(bytes[0]);
+        put_byte(bytes[0]);
+    } else {
+        S.MNEMONIC = ".16";
+        for (int i = 0; i < count; i += 2) {
+            put(i == 0 ? "16'" : ",16'");
+            if (i + 1 < count) put_byte(bytes[i + 1]);
+            put_byte(bytes[i]);
+        }
     }
+    S.OPERAND_1 = std::string_view(text, n);
+    HEX_OF(static_cast<uint32_t>(all_equal ? bytes[0] : bytes[count - 1]), 1);  // HEX holds the last byte written
 }
 
 void BUILD_STATEMENT_LINE() {

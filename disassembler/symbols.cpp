@@ -13,7 +13,7 @@ namespace {
 // Label prefix of each table: table, prefix.
 struct TablePrefix {
     int table;
-    const char *prefix;
+    std::string_view prefix;
 };
 static const TablePrefix TABLE_PREFIXES[] = {
     {0, "A_"},  // "V_" for a register variable
@@ -24,7 +24,7 @@ static const TablePrefix TABLE_PREFIXES[] = {
 };
 static_assert(sizeof(TABLE_PREFIXES) / sizeof(TABLE_PREFIXES[0]) == SYMBOL_TABLES, "one prefix per table");
 
-const char *prefix_of(int table) {
+std::string_view prefix_of(int table) {
     for (const TablePrefix &p : TABLE_PREFIXES)
         if (p.table == table) return p.prefix;
     FATAL(1);
@@ -56,8 +56,9 @@ std::vector<int> *group_of(int table, uint32_t value) {
     return it == S.tables[table].end() ? nullptr : &it->second;
 }
 
-// Keeps the directory's record of value in step with the group's first record.
-void set_front(int table, uint32_t value, int r) {
+// Keeps the directory in step with a group of value: its first record, and
+// each record's next.
+void link_group(int table, uint32_t value, const std::vector<int> &group) {
     if (value >= DIRECTORY_LIMIT) return;
     std::vector<int32_t> &front = S.directories[table].front;
     if (value >= front.size()) {
@@ -67,13 +68,29 @@ void set_front(int table, uint32_t value, int r) {
         if (size > DIRECTORY_LIMIT) size = DIRECTORY_LIMIT;
         front.resize(size, -1);
     }
-    front[value] = r;
+    front[value] = group.front();
+    for (size_t i = 0; i < group.size(); ++i) S.records[group[i]].next = i + 1 < group.size() ? group[i + 1] : -1;
 }
 
 // A new group of value in a table, holding record r.
 void add_group(int table, uint32_t value, int r) {
-    S.tables[table].emplace(value, std::vector<int>{r});
-    set_front(table, value, r);
+    auto it = S.tables[table].emplace(value, std::vector<int>{r}).first;
+    link_group(table, value, it->second);
+}
+
+// The record of (width, flags) among those of value in table 0: -1 for none.
+int record_of(uint32_t value, int width, uint8_t flags) {
+    const int front = front_of(0, value);
+    if (front >= 0) {
+        for (int r = front; r >= 0; r = S.records[r].next)
+            if (S.records[r].width == width && S.records[r].flags == flags) return r;
+        return -1;
+    }
+    const std::vector<int> *group = front == -2 ? group_of(0, value) : nullptr;
+    if (group != nullptr)
+        for (int r : *group)
+            if (S.records[r].width == width && S.records[r].flags == flags) return r;
+    return -1;
 }
 
 }  // namespace
@@ -103,38 +120,31 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
 
     int found = -1;
     bool created = false;
-    // mostly the first record of the value is the one: no need to look further
-    if (const int front = front_of(table, value); front >= 0) {
-        const SymbolRecord &rec = S.records[front];
-        if (table != 0 || (rec.width == width && rec.flags == flags)) found = front;
-    }
-    std::vector<int> *group = found >= 0 ? nullptr : group_of(table, value);
-    if (found >= 0) {
-        // found in the directory
-    } else if (group == nullptr) {
-        found = create_record(value, width, flags);
-        add_group(table, value, found);
-        created = true;
-    } else if (table == 0) {
-        // table 0 holds one record per (address, width, flags)
-        for (int r : *group) {
-            const SymbolRecord &rec = S.records[r];
-            if (rec.width == width && rec.flags == flags) {
-                found = r;
-                break;
-            }
-        }
-        if (found < 0) {
-            // a new record goes in front of the others of its address, but
-            // behind the first record of the table
-            found = create_record(value, width, flags);
-            const bool first_of_table = S.tables[table].begin()->first == value;
-            group->insert(group->begin() + (first_of_table ? 1 : 0), found);
-            set_front(table, value, group->front());
-            created = true;
+    if (table != 0) {
+        // one record per value
+        const int front = front_of(table, value);
+        if (front >= 0) {
+            found = front;
+        } else if (const std::vector<int> *group = front == -2 ? group_of(table, value) : nullptr) {
+            found = group->front();
         }
     } else {
-        found = group->front();
+        // table 0 holds one record per (address, width, flags)
+        found = record_of(value, width, flags);
+    }
+    if (found < 0) {
+        found = create_record(value, width, flags);
+        created = true;
+        std::vector<int> *group = table == 0 ? group_of(table, value) : nullptr;
+        if (group == nullptr) {
+            add_group(table, value, found);
+        } else {
+            // a new record goes in front of the others of its address, but
+            // behind the first record of the table
+            const bool first_of_table = S.tables[table].begin()->first == value;
+            group->insert(group->begin() + (first_of_table ? 1 : 0), found);
+            link_group(table, value, *group);
+        }
     }
     S.CUR_SYMBOL = found;
 
@@ -162,7 +172,7 @@ namespace {
 void generated_label_into(String60 &label, int table, const SymbolRecord &rec) {
     int n = (rec.width + 7) / 8;
     if (n == 0) n = 1;
-    const char *prefix = prefix_of(table);
+    std::string_view prefix = prefix_of(table);
     if (table == 0 && (rec.flags & FLAG_VARIABLE)) {
         prefix = "V_";
         n = 4;
@@ -221,7 +231,13 @@ std::string HEX_TEXT(uint32_t value) {
 }
 
 bool HAS_TARGET_AT(uint32_t addr) {
-    const std::vector<int> *group = group_of(0, addr);
+    const int front = front_of(0, addr);
+    if (front >= 0) {
+        for (int r = front; r >= 0; r = S.records[r].next)
+            if (S.records[r].flags & FLAG_TARGET) return true;
+        return false;
+    }
+    const std::vector<int> *group = front == -2 ? group_of(0, addr) : nullptr;
     if (group == nullptr) return false;
     for (int r : *group)
         if (S.records[r].flags & FLAG_TARGET) return true;
