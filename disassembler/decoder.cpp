@@ -86,7 +86,7 @@ static_assert(DECODE_ENTRIES == 36, "the decode table has 36 entries");
 // fixed codes; any other code is "O_?".
 struct Mnemonic {
     int code;
-    const char *text;
+    std::string_view text;
 };
 static const Mnemonic MNEMONICS[] = {
     {0, "MOVE"},      {2, "SUB"},       {3, "DEC"},      {4, "OR"},       {5, "AND"},
@@ -107,7 +107,7 @@ static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 43, "43 mnemonic codes
 // the same word; port C as a register operand stays "R_?" without port C.
 struct RegName {
     int code;
-    const char *text;
+    std::string_view text;
     bool port_c;
 };
 static const RegName REG_NAMES[] = {

@@ -150,41 +150,46 @@ void DATA_LINE() {
 }
 
 void BUILD_STATEMENT_LINE() {
-    S.LINE.clear();
+    // made in a buffer and cut to the length of LINE at the end, which cuts
+    // it as the appends one by one would
+    char line[4 + 1 + 2 * STATEMENT_BYTES + 2 + 6 * String60::capacity() + 64];
+    size_t n = 0;
+    auto put = [&line, &n](std::string_view text) {
+        for (char c : text) line[n++] = c;
+    };
     if (S.OPT_LISTING) {
         // the low 16 bits of the address and the bytes of the statement in front
         static const char DIGITS[] = "0123456789ABCDEF";
-        char prefix[4 + 1 + 2 * STATEMENT_BYTES + 2];
-        int n = 0;
-        for (int shift = 12; shift >= 0; shift -= 4) prefix[n++] = DIGITS[(S.INSTR_ADDR >> shift) & 15];
-        prefix[n++] = '\t';
+        for (int shift = 12; shift >= 0; shift -= 4) line[n++] = DIGITS[(S.INSTR_ADDR >> shift) & 15];
+        line[n++] = '\t';
         for (int i = 1; i <= S.BYTE_COUNT && i <= STATEMENT_BYTES; ++i) {
-            prefix[n++] = DIGITS[S.BYTES[i] >> 4];
-            prefix[n++] = DIGITS[S.BYTES[i] & 15];
+            line[n++] = DIGITS[S.BYTES[i] >> 4];
+            line[n++] = DIGITS[S.BYTES[i] & 15];
         }
-        if (S.BYTE_COUNT < 4) prefix[n++] = '\t';
-        if (S.BYTE_COUNT < 8) prefix[n++] = '\t';
-        S.LINE.append(std::string_view(prefix, static_cast<size_t>(n)));
+        if (S.BYTE_COUNT < 4) line[n++] = '\t';
+        if (S.BYTE_COUNT < 8) line[n++] = '\t';
     }
-    const int start = S.LINE.length();  // where the statement begins
-    S.LINE += "\t";
-    S.LINE += S.MNEMONIC;
-    S.LINE += S.SIZE_SUFFIX;
+    const size_t start = n;  // where the statement begins
+    line[n++] = '\t';
+    put(S.MNEMONIC);
+    put(S.SIZE_SUFFIX);
     if (!S.CONDITION.empty()) {
-        S.LINE += ",";
-        S.LINE += S.CONDITION;
+        line[n++] = ',';
+        put(S.CONDITION);
     }
     if (!S.OPERAND_1.empty()) {
-        if (S.LINE.length() - start < 9) S.LINE += "\t";
-        S.LINE += S.LINE.length() - start < 17 ? "\t" : " ";
-        S.LINE += S.OPERAND_1;
+        if (n - start < 9) line[n++] = '\t';
+        const char gap = n - start < 17 ? '\t' : ' ';
+        line[n++] = gap;
+        put(S.OPERAND_1);
         if (!S.OPERAND_2.empty()) {
-            S.LINE += ",";
-            S.LINE += S.OPERAND_2;
+            line[n++] = ',';
+            put(S.OPERAND_2);
         }
     }
     // paths that select different pages meet here: the target keeps the word's bits
-    if (S.page_not_known) S.LINE += "\t; page not known: the label names page 0";
+    if (S.page_not_known) put("\t; page not known: the label names page 0");
+    S.LINE = std::string_view(line, n);
 }
 
 void RUN_PASSES() {

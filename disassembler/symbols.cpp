@@ -1,6 +1,7 @@
 // DIS_C5X symbol table: every address, register variable, bit number and
 // literal becomes a label (A_1F, V_0A, B_03, I_3F); HEX_OF formats them.
 #include <cstdio>
+#include <cstring>
 
 #include "dis.h"
 
@@ -167,6 +168,23 @@ void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
 
 namespace {
 
+// The digits HEX_OF gives, into digits (room for the capacity of HEX); their number.
+size_t hex_digits(char *digits, uint32_t value, int n) {
+    static const char DIGITS[] = "0123456789ABCDEF";
+    const int m = n < 0 ? -n : n;
+    int count = 0;
+    for (int i = m - 1; i >= 0 && count + 2 <= String60::capacity(); --i) {
+        const unsigned byte = i < 4 ? (value >> (8 * i)) & 0xFF : 0;  // the bytes above the fourth are 0
+        digits[count++] = DIGITS[byte >> 4];
+        digits[count++] = DIGITS[byte & 15];
+    }
+    int from = 0;
+    if (n < 0)
+        while (count - from > 1 && digits[from] == '0') ++from;
+    if (from > 0) std::memmove(digits, digits + from, static_cast<size_t>(count - from));
+    return static_cast<size_t>(count - from);
+}
+
 // The label the run makes of a record of a table, into label (the digits
 // stay in HEX).
 void generated_label_into(String60 &label, int table, const SymbolRecord &rec) {
@@ -180,10 +198,13 @@ void generated_label_into(String60 &label, int table, const SymbolRecord &rec) {
     if (n == 4 && (rec.addr >> 24) == 0) n = 3;
     if (n == 3 && ((rec.addr >> 16) & 0xFF) == 0) n = 2;
     if (n == 2 && ((rec.addr >> 8) & 0xFF) == 0) n = 1;
-    HEX_OF(rec.addr, n);
     if (S.ONE_PASS) prefix = "16'";
-    label = prefix;
-    label += S.HEX;
+    char text[8 + String60::capacity()];
+    const size_t length = prefix.size() > 8 ? 8 : prefix.size();
+    prefix.copy(text, length);
+    const size_t digits = hex_digits(text + length, rec.addr, n);
+    S.HEX = std::string_view(text + length, digits);
+    label = std::string_view(text, length + digits);
 }
 
 }  // namespace
@@ -210,19 +231,8 @@ void MAKE_LABEL(int table) {
 }
 
 void HEX_OF(uint32_t value, int n) {
-    static const char DIGITS[] = "0123456789ABCDEF";
-    const int m = n < 0 ? -n : n;
     char digits[String60::capacity()];
-    int count = 0;
-    for (int i = m - 1; i >= 0 && count + 2 <= String60::capacity(); --i) {
-        const unsigned byte = i < 4 ? (value >> (8 * i)) & 0xFF : 0;  // the bytes above the fourth are 0
-        digits[count++] = DIGITS[byte >> 4];
-        digits[count++] = DIGITS[byte & 15];
-    }
-    int from = 0;
-    if (n < 0)
-        while (count - from > 1 && digits[from] == '0') ++from;
-    S.HEX = std::string_view(digits + from, static_cast<size_t>(count - from));
+    S.HEX = std::string_view(digits, hex_digits(digits, value, n));
 }
 
 std::string HEX_TEXT(uint32_t value) {
