@@ -126,6 +126,9 @@ void WRITE_BEYOND();
 
 // ---- symbols.cpp -------------------------------------------------------------
 void CREATE_SYMBOL_TABLES();
+// Before pass 1: the directory of table 0 made as large as the image's
+// addresses and the one behind them at once, not grown step by step.
+void SIZE_SYMBOL_DIRECTORY();
 void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table);
 void MAKE_LABEL(int table);
 // The label the run makes of a record of a table (leaves the digits in HEX),

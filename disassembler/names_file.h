@@ -42,6 +42,7 @@ struct Names {
     std::map<uint32_t, int> address_lines;              // address: line that names it, for the check
     std::string write_file;                             // a names file to write, empty: none
     std::set<std::pair<int, int>> bits_seen;            // (register, bit) used in pass 2
+    bool bit_seen[32][8] = {};                          // the same for registers 0 to 31, looked up without a search
 };
 
 // Reads the names file (from /N:file, or name.NAM beside the image when it

@@ -194,6 +194,7 @@ void BUILD_STATEMENT_LINE() {
 
 void RUN_PASSES() {
     S.cursor = LabelCursor();
+    if (!S.ONE_PASS) SIZE_SYMBOL_DIRECTORY();
     FOLLOW_PAGES();
     do {
         S.LINE_COUNT = 0;

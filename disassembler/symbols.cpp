@@ -104,6 +104,13 @@ void CREATE_SYMBOL_TABLES() {
     S.cursor = LabelCursor();
 }
 
+void SIZE_SYMBOL_DIRECTORY() {
+    const uint64_t end = uint64_t{S.START_ADDR} + (S.image_bytes.size() + 1) / 2 + 1;
+    if (end > DIRECTORY_LIMIT) return;  // grows as the values come
+    std::vector<int32_t> &front = S.directories[0].front;
+    if (front.size() < end) front.resize(static_cast<size_t>(end), -1);
+}
+
 SymbolRecord &CUR_RECORD() { return S.CUR_SYMBOL == SCRATCH_SYMBOL ? S.scratch : S.records[S.CUR_SYMBOL]; }
 
 void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table) {
