@@ -159,8 +159,11 @@ struct Coverage {
         starts.push_back(S.START_ADDR);
         for (const auto &group : S.tables[0])
             if (group.first >= S.START_ADDR && group.first < S.END_ADDR) starts.push_back(group.first);
+        // the start address and the addresses of table 0 come sorted: only the others need sorting
+        const size_t sorted = starts.size();
         starts.insert(starts.end(), more.begin(), more.end());
-        std::sort(starts.begin(), starts.end());
+        std::sort(starts.begin() + sorted, starts.end());
+        std::inplace_merge(starts.begin(), starts.begin() + sorted, starts.end());
         starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
         max_end.assign(starts.size() + 1, 0);
     }
@@ -235,9 +238,11 @@ std::vector<JumpSource> find_jump_sources() {
         if (w == MOVWF_PCL && WORD_AT(a - 1, before) && is_movf_to_w(before)) jump_register[before & 31] = true;
 
     for (uint32_t a = S.START_ADDR; in_image(a) && WORD_AT(a, w); ++a) {
+        const bool into_jump_register = is_movwf(w) && (w & 31) != PCL && jump_register[w & 31];
+        if (!into_jump_register && !WRITES_PCL(w)) continue;  // most words: neither
         bool after_movlw = a != S.START_ADDR && WORD_AT(a - 1, before) && is_movlw(before);
         uint32_t k = static_cast<uint32_t>(before & 0xFF);
-        if (after_movlw && is_movwf(w) && (w & 31) != PCL && jump_register[w & 31]) {
+        if (after_movlw && into_jump_register) {
             sources.push_back({a - 1, {in_page(a - 1, k)}, false});
             continue;
         }
@@ -258,10 +263,23 @@ std::vector<JumpSource> find_jump_sources() {
 
 }  // namespace
 
-bool WRITES_PCL(int w) {
+namespace {
+
+bool search_pcl_writes(int w) {
     for (const PclWrite &p : PCL_WRITES)
         if ((w & p.mask) == p.value) return true;
     return false;
+}
+
+}  // namespace
+
+bool WRITES_PCL(int w) {
+    // a word of two bytes: searched once per word value, then looked up
+    static uint8_t known[1 << 16] = {};  // 0: not searched yet, 1: no, 2: yes
+    if (w < 0 || w > 0xFFFF) return search_pcl_writes(w);
+    uint8_t &k = known[w];
+    if (k == 0) k = search_pcl_writes(w) ? 2 : 1;
+    return k == 2;
 }
 
 std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS() {

@@ -86,7 +86,7 @@ static_assert(DECODE_ENTRIES == 36, "the decode table has 36 entries");
 // fixed codes; any other code is "O_?".
 struct Mnemonic {
     int code;
-    const char *text;
+    std::string_view text;
 };
 static const Mnemonic MNEMONICS[] = {
     {0, "MOVE"},      {2, "SUB"},       {3, "DEC"},      {4, "OR"},       {5, "AND"},
@@ -107,7 +107,7 @@ static_assert(sizeof(MNEMONICS) / sizeof(MNEMONICS[0]) == 43, "43 mnemonic codes
 // the same word; port C as a register operand stays "R_?" without port C.
 struct RegName {
     int code;
-    const char *text;
+    std::string_view text;
     bool port_c;
 };
 static const RegName REG_NAMES[] = {
@@ -178,20 +178,29 @@ std::array<int16_t, 256> index_by_code(const Row (&rows)[N]) {
     return index;
 }
 
-std::string literal_operand(int k) {
+// The literal operand into OPERAND_1: #I_3F, or the name of the names file.
+void literal_operand(int k) {
     std::string name;
-    if (LITERAL_NAME(k, name)) return "#" + name;
+    S.OPERAND_1 = "#";
+    if (LITERAL_NAME(k, name)) {
+        S.OPERAND_1 += name;
+        return;
+    }
     USE_SYMBOL(static_cast<uint32_t>(k), 8, 0, 3);
-    return "#" + S.LABEL.str();
+    S.OPERAND_1 += S.LABEL;
 }
 
-std::string bit_operand(int w) {
-    std::string reg = FILE_REG(w & 31);
+// The register and bit of a bit operation into OPERAND_1: PORTA:#B_03.
+void bit_operand(int w) {
+    S.OPERAND_1 = FILE_REG(w & 31);
+    S.OPERAND_1 += ":#";
     std::string name;
-    if (BIT_NAME(w & 31, (w >> 5) & 7, name)) return reg + ":#" + name;
-    if (PART_BIT_NAME(static_cast<uint32_t>(w & 31), (w >> 5) & 7, name)) return reg + ":#" + name;
+    if (BIT_NAME(w & 31, (w >> 5) & 7, name) || PART_BIT_NAME(static_cast<uint32_t>(w & 31), (w >> 5) & 7, name)) {
+        S.OPERAND_1 += name;
+        return;
+    }
     USE_SYMBOL(static_cast<uint32_t>((w >> 5) & 7), 3, 0, 1);
-    return reg + ":#" + S.LABEL.str();
+    S.OPERAND_1 += S.LABEL;
 }
 
 // Does the word in front of the statement skip (BTFSC, BTFSS, DECFSZ, INCFSZ)?
@@ -227,13 +236,13 @@ int CURRENT_WORD() { return S.HI * 256 + S.LO; }
 
 bool HAS_PORT_C() { return S.PROC_NUMBER == 55 || S.PROC_NUMBER == 57; }
 
-std::string MNEMONIC_OF(int code) {
+std::string_view MNEMONIC_OF(int code) {
     static const std::array<int16_t, 256> index = index_by_code(MNEMONICS);
     if (code < 0 || code >= 256 || index[static_cast<size_t>(code)] < 0) return "O_?";
     return MNEMONICS[index[static_cast<size_t>(code)]].text;
 }
 
-std::string REG_NAME(int code) {
+std::string_view REG_NAME(int code) {
     static const std::array<int16_t, 256> index = index_by_code(REG_NAMES);
     if (code < 0 || code >= 256 || index[static_cast<size_t>(code)] < 0) return "R_?";
     const RegName &r = REG_NAMES[index[static_cast<size_t>(code)]];
@@ -246,7 +255,7 @@ bool IS_VASK_WORD(const std::string &name) {
     return false;
 }
 
-std::string FILE_REG(int f) {
+std::string_view FILE_REG(int f) {
     f %= 32;
     // a part answered by its name: the names of its data sheet, reserved in
     // the symbol list (MAKE_LABEL gives them); FSR, PCL, PORTB are VASK's own
@@ -257,15 +266,15 @@ std::string FILE_REG(int f) {
     if (S.PART != nullptr && !REGISTER_NAME(f) && f == 0) return REG_NAME(f);
     if (S.PART != nullptr && !REGISTER_NAME(f) && PART_REGISTER_NAME(static_cast<uint32_t>(f), name) &&
         name == REG_NAME(f))
-        return name;
+        return REG_NAME(f);
     if (S.PART != nullptr) {
         USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
-        return S.LABEL.str();
+        return S.LABEL;
     }
     // a name of the names file wins over the built-in register names
     if (!REGISTER_NAME(f) && (f <= 6 || (f == 7 && HAS_PORT_C()))) return REG_NAME(f);
     USE_SYMBOL(static_cast<uint32_t>(f), 8, FLAG_VARIABLE, 0);
-    return S.LABEL.str();
+    return S.LABEL;
 }
 
 bool IS_INSTRUCTION(int w) {
@@ -304,7 +313,7 @@ FlowKind FLOW_OF(int w) {
     return FlowKind::FALL;
 }
 
-std::string JUMP_TARGET(bool with_bit_8) {
+std::string_view JUMP_TARGET(bool with_bit_8) {
     int w = CURRENT_WORD();
     uint32_t value = static_cast<uint32_t>(w & 0xFF);
     if (with_bit_8 && (w & 0x100)) value += 256;
@@ -314,7 +323,7 @@ std::string JUMP_TARGET(bool with_bit_8) {
     if (at.reached && at.known) value += at.page * PAGE_WORDS();
     if (at.reached && !at.known) S.page_not_known = true;
     USE_SYMBOL(value, 9, FLAG_TARGET, 0);
-    return S.LABEL.str();
+    return S.LABEL;
 }
 
 void SET_SUFFIX(int type) {
@@ -368,20 +377,20 @@ void DECODE_INSTR() {
     case Form::LITERAL:
         S.MNEMONIC = MNEMONIC_OF(4 * op4);
         SET_SUFFIX(0);
-        S.OPERAND_1 = literal_operand(w & 0xFF);
+        literal_operand(w & 0xFF);
         S.OPERAND_2 = REG_NAME(128);
         if (op4 == MOVLW_OP4 && CALIBRATION_AT(S.INSTR_ADDR)) S.OPERAND_2 += CALIBRATION_COMMENT;
         break;
     case Form::BIT:
         S.MNEMONIC = MNEMONIC_OF(4 * op4);
         SET_SUFFIX(0);
-        S.OPERAND_1 = bit_operand(w);
+        bit_operand(w);
         break;
     case Form::BIT_TEST:
         S.MNEMONIC = MNEMONIC_OF(4 * op4);
         SET_SUFFIX(0);
         S.CONDITION = REG_NAME(4 * op4);
-        S.OPERAND_1 = bit_operand(w);
+        bit_operand(w);
         break;
     case Form::CALL:
         S.MNEMONIC = MNEMONIC_OF(36);

@@ -126,6 +126,9 @@ void WRITE_BEYOND();
 
 // ---- symbols.cpp -------------------------------------------------------------
 void CREATE_SYMBOL_TABLES();
+// Before pass 1: the directory of table 0 made as large as the image's
+// addresses and the one behind them at once, not grown step by step.
+void SIZE_SYMBOL_DIRECTORY();
 void USE_SYMBOL(uint32_t value, int width, uint8_t flags, int table);
 void MAKE_LABEL(int table);
 // The label the run makes of a record of a table (leaves the digits in HEX),
@@ -140,14 +143,15 @@ bool HAS_TARGET_AT(uint32_t addr);
 // ---- decoder.cpp -------------------------------------------------------------
 void DECODE_INSTR();
 void CLEAR_STATEMENT();
-std::string REG_NAME(int code);
+// The names, the mnemonic and the labels below stand until the next label is made.
+std::string_view REG_NAME(int code);
 // The PIC16C55 and PIC16C57 have port C (register 7).
 bool HAS_PORT_C();
 // A register name or condition word of VASK (W, F, FSR, PORTA, ZS ...).
 bool IS_VASK_WORD(const std::string &name);
-std::string MNEMONIC_OF(int code);
-std::string FILE_REG(int f);
-std::string JUMP_TARGET(bool with_bit_8);
+std::string_view MNEMONIC_OF(int code);
+std::string_view FILE_REG(int f);
+std::string_view JUMP_TARGET(bool with_bit_8);
 void SET_SUFFIX(int type);
 // Is the word an instruction (and not a data word)?
 // How an instruction word leads on, as the page flow and the code between

@@ -41,6 +41,7 @@ struct SymbolRecord {
     uint8_t flags = 0;
     uint8_t marks = 0;
     uint32_t ref = 0;  // INSTR_ADDR when the record was created
+    int next = -1;     // the next record of its group, -1 for none (kept for the values of the directory)
 };
 
 // One table: the record numbers of each address, in table order. Records of
@@ -52,8 +53,8 @@ constexpr int SCRATCH_SYMBOL = -1;  // CUR_SYMBOL in one-pass mode
 // The first record of each value of one table, found without a search.
 // Values below DIRECTORY_LIMIT are dense (addresses of the image, registers,
 // bits, literals): front[value] is the first record of the value's group, -1
-// for none (also behind the end of front). A larger value, and the other
-// records of a group, are looked up in the table itself.
+// for none (also behind the end of front), and each record names the next
+// one of its group. A larger value is looked up in the table itself.
 constexpr uint32_t DIRECTORY_LIMIT = 1u << 23;
 struct SymbolDirectory {
     std::vector<int32_t> front;

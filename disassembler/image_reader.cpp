@@ -18,6 +18,7 @@ bool next_byte(uint8_t &byte) {
 
 void LOAD_IMAGE() {
     std::vector<uint8_t> raw;
+    raw.reserve(S.image.size() - S.image.position());
     uint8_t byte = 0;
     while (S.image.read_byte(byte)) raw.push_back(byte);
     S.image_pos = 0;

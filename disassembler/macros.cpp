@@ -63,8 +63,8 @@ bool is_call(int v) { return (v & 0xFF00) == 0x0900; }
 constexpr int BCF_3_6 = 0x04C3;
 constexpr int BSF_3_6 = 0x05C3;
 
-std::string condition_set(int b) { return REG_NAME(b + 52); }
-std::string condition_clear(int b) { return REG_NAME(b + 48); }
+std::string_view condition_set(int b) { return REG_NAME(b + 52); }
+std::string_view condition_clear(int b) { return REG_NAME(b + 48); }
 
 // The register of the word just read, and W behind it when its d bit is 0.
 void register_operands() {

@@ -264,7 +264,11 @@ void CHECK_NAMES() {
 bool REGISTER_NAME(int f) { return !S.ONE_PASS && S.names.registers.count(static_cast<uint32_t>(f)) != 0; }
 
 bool BIT_NAME(int f, int b, std::string &name) {
-    if (S.PASS_2 && !S.ONE_PASS) S.names.bits_seen.insert({f, b});
+    if (S.PASS_2 && !S.ONE_PASS) {
+        const bool small = f >= 0 && f < 32 && b >= 0 && b < 8;
+        if (!small || !S.names.bit_seen[f][b]) S.names.bits_seen.insert({f, b});
+        if (small) S.names.bit_seen[f][b] = true;
+    }
     if (S.ONE_PASS) return false;
     auto it = S.names.bits.find({f, b});
     if (it == S.names.bits.end()) return false;
@@ -301,6 +305,10 @@ bool NAMED_ADDRESS(uint32_t addr) {
     auto it = std::lower_bound(c.begin(), c.end(), addr,
                                [](const std::pair<uint32_t, std::string> &e, uint32_t a) { return e.first < a; });
     return S.names.labels.count(addr) != 0 || (it != c.end() && it->first == addr);
+}
+
+void LABEL_WRITTEN(uint32_t addr) {
+    if (S.names.labels.count(addr) != 0) S.names.label_written[addr] = true;
 }
 
 void WRITE_COMMENTS(uint32_t addr) {

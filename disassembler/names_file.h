@@ -32,7 +32,7 @@ struct AddressRange {
 struct Names {
     std::string file;                                   // empty: no names file
     std::map<uint32_t, std::string> labels;             // program address: name
-    std::map<uint32_t, bool> label_written;             // a label line or definition stands for it
+    std::map<uint32_t, bool> label_written;             // a label line or definition stands for a named address
     std::map<uint32_t, std::string> registers;          // register number: name
     std::map<std::pair<int, int>, NamedBit> bits;       // (register, bit): name
     std::vector<NamedLiteral> literals;
@@ -42,6 +42,7 @@ struct Names {
     std::map<uint32_t, int> address_lines;              // address: line that names it, for the check
     std::string write_file;                             // a names file to write, empty: none
     std::set<std::pair<int, int>> bits_seen;            // (register, bit) used in pass 2
+    bool bit_seen[32][8] = {};                          // the same for registers 0 to 31, looked up without a search
 };
 
 // Reads the names file (from /N:file, or name.NAM beside the image when it
@@ -56,6 +57,9 @@ bool BIT_NAME(int f, int b, std::string &name);
 bool LITERAL_NAME(int k, std::string &name);
 bool LABEL_NAME(uint32_t addr, std::string &name);
 bool NAMED_ADDRESS(uint32_t addr);  // a label or a comment of the names file stands there
+// A label line or definition stands for addr: a label of the names file there
+// needs none of its own.
+void LABEL_WRITTEN(uint32_t addr);
 // The comment lines due in front of the statement at addr.
 void WRITE_COMMENTS(uint32_t addr);
 // The definitions of the symbol list for named bits, literals and labels.

@@ -9,11 +9,6 @@ using platform::con_writeln;
 
 namespace {
 
-std::string hex2(int byte) {
-    HEX_OF(static_cast<uint32_t>(byte), 1);
-    return S.HEX.str();
-}
-
 // The label line of a names-file label where no jump or call leads.
 void named_label_line() {
     std::string name;
@@ -96,7 +91,7 @@ void target_label_line(bool in_program) {
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
             WRITE_INDENTED(S.LABEL.str() + ":");
-            S.names.label_written[S.ADDR] = true;
+            LABEL_WRITTEN(S.ADDR);
             return;
         }
     }
@@ -113,9 +108,7 @@ void EMIT_LABEL(bool in_program) {
 void DATA_LINE() {
     EMIT_LABEL(false);
     READ_BYTE();
-    int b1 = S.BYTE_VALUE;
-    S.MNEMONIC = ".16";
-    S.OPERAND_1 = "16'" + hex2(b1);
+    int bytes[6] = {S.BYTE_VALUE};
     int count = 1;
     bool all_equal = true;
     // a data statement ends in front of a name or comment of the names file
@@ -123,62 +116,85 @@ void DATA_LINE() {
     while (S.ADDR < S.areas[S.CUR_AREA].end && count < 6 &&
            !(count % 2 == 0 && (NAMED_ADDRESS(S.ADDR) || HOLE_AT(S.ADDR)))) {
         READ_BYTE();
-        int b = S.BYTE_VALUE;
-        ++count;
-        if (count % 2 == 0) {
-            // each word reads as four digits, high byte first
-            S.OPERAND_1.insert(S.OPERAND_1.length() - 1, hex2(b));
-        } else {
-            S.OPERAND_1 += ",16'" + hex2(b);
-        }
-        if (b != b1) all_equal = false;
+        bytes[count++] = S.BYTE_VALUE;
+        if (S.BYTE_VALUE != bytes[0]) all_equal = false;
     }
+    // each word reads as four digits, high byte first: 16'B2B1,16'B4B3,16'B5
+    char text[3 * 7 + 2];
+    size_t n = 0;
+    auto put = [&text, &n](const char *t) {
+        while (*t) text[n++] = *t++;
+    };
+    auto put_byte = [&text, &n](int byte) {
+        static const char DIGITS[] = "0123456789ABCDEF";
+        text[n++] = DIGITS[(byte >> 4) & 15];
+        text[n++] = DIGITS[byte & 15];
+    };
     if (all_equal) {
         S.MNEMONIC = ".FILL.16";
-        S.OPERAND_1 = "16'" + hex2(count / 2) + ",16'" + hex2(b1) + hex2(b1);
+        put("16'");
+        put_byte(count / 2);
+        put(",16'");
+        put_byte(bytes[0]);
+        put_byte(bytes[0]);
+    } else {
+        S.MNEMONIC = ".16";
+        for (int i = 0; i < count; i += 2) {
+            put(i == 0 ? "16'" : ",16'");
+            if (i + 1 < count) put_byte(bytes[i + 1]);
+            put_byte(bytes[i]);
+        }
     }
+    S.OPERAND_1 = std::string_view(text, n);
+    HEX_OF(static_cast<uint32_t>(all_equal ? bytes[0] : bytes[count - 1]), 1);  // HEX holds the last byte written
 }
 
 void BUILD_STATEMENT_LINE() {
-    S.LINE.clear();
+    // made in a buffer and cut to the length of LINE at the end, which cuts
+    // it as the appends one by one would
+    char line[4 + 1 + 2 * STATEMENT_BYTES + 2 + 6 * String60::capacity() + 64];
+    size_t n = 0;
+    auto put = [&line, &n](std::string_view text) {
+        for (char c : text) line[n++] = c;
+    };
     if (S.OPT_LISTING) {
         // the low 16 bits of the address and the bytes of the statement in front
         static const char DIGITS[] = "0123456789ABCDEF";
-        char prefix[4 + 1 + 2 * STATEMENT_BYTES + 2];
-        int n = 0;
-        for (int shift = 12; shift >= 0; shift -= 4) prefix[n++] = DIGITS[(S.INSTR_ADDR >> shift) & 15];
-        prefix[n++] = '\t';
+        for (int shift = 12; shift >= 0; shift -= 4) line[n++] = DIGITS[(S.INSTR_ADDR >> shift) & 15];
+        line[n++] = '\t';
         for (int i = 1; i <= S.BYTE_COUNT && i <= STATEMENT_BYTES; ++i) {
-            prefix[n++] = DIGITS[S.BYTES[i] >> 4];
-            prefix[n++] = DIGITS[S.BYTES[i] & 15];
+            line[n++] = DIGITS[S.BYTES[i] >> 4];
+            line[n++] = DIGITS[S.BYTES[i] & 15];
         }
-        if (S.BYTE_COUNT < 4) prefix[n++] = '\t';
-        if (S.BYTE_COUNT < 8) prefix[n++] = '\t';
-        S.LINE.append(std::string_view(prefix, static_cast<size_t>(n)));
+        if (S.BYTE_COUNT < 4) line[n++] = '\t';
+        if (S.BYTE_COUNT < 8) line[n++] = '\t';
     }
-    const int start = S.LINE.length();  // where the statement begins
-    S.LINE += "\t";
-    S.LINE += S.MNEMONIC;
-    S.LINE += S.SIZE_SUFFIX;
+    const size_t start = n;  // where the statement begins
+    line[n++] = '\t';
+    put(S.MNEMONIC);
+    put(S.SIZE_SUFFIX);
     if (!S.CONDITION.empty()) {
-        S.LINE += ",";
-        S.LINE += S.CONDITION;
+        line[n++] = ',';
+        put(S.CONDITION);
     }
     if (!S.OPERAND_1.empty()) {
-        if (S.LINE.length() - start < 9) S.LINE += "\t";
-        S.LINE += S.LINE.length() - start < 17 ? "\t" : " ";
-        S.LINE += S.OPERAND_1;
+        if (n - start < 9) line[n++] = '\t';
+        const char gap = n - start < 17 ? '\t' : ' ';
+        line[n++] = gap;
+        put(S.OPERAND_1);
         if (!S.OPERAND_2.empty()) {
-            S.LINE += ",";
-            S.LINE += S.OPERAND_2;
+            line[n++] = ',';
+            put(S.OPERAND_2);
         }
     }
     // paths that select different pages meet here: the target keeps the word's bits
-    if (S.page_not_known) S.LINE += "\t; page not known: the label names page 0";
+    if (S.page_not_known) put("\t; page not known: the label names page 0");
+    S.LINE = std::string_view(line, n);
 }
 
 void RUN_PASSES() {
     S.cursor = LabelCursor();
+    if (!S.ONE_PASS) SIZE_SYMBOL_DIRECTORY();
     FOLLOW_PAGES();
     do {
         S.LINE_COUNT = 0;

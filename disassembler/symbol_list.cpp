@@ -69,7 +69,7 @@ void SYMBOL_LIST() {
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
             WRITE_INDENTED(S.LABEL.str() + ":");
-            S.names.label_written[rec.addr] = true;
+            LABEL_WRITTEN(rec.addr);
             break;
         }
     }
