@@ -1,6 +1,7 @@
 #include "expressions.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <string_view>
 
@@ -270,11 +271,17 @@ bool symbol(ExprScan &x) {
 }
 
 bool operator_word(ExprScan &x) {
+    // the first characters of the operators, so that most tokens are passed at one look
+    static const std::array<bool, 256> first = [] {
+        std::array<bool, 256> chars{};
+        for (const Operator &op : OPERATORS) chars[static_cast<unsigned char>(op.mchip[0])] = true;
+        return chars;
+    }();
+    if (!first[static_cast<unsigned char>(x.at(x.s))]) return false;
     for (const Operator &op : OPERATORS) {
         const std::string_view mchip = op.mchip;
         if (x.piece(x.s, static_cast<int>(mchip.size())) != mchip) continue;
-        x.text.erase(x.s, static_cast<int>(mchip.size()));
-        x.text.insert(x.s, op.vask);
+        x.text.replace(x.s, static_cast<int>(mchip.size()), op.vask);
         x.i = x.s + static_cast<int>(std::string_view(op.vask).size());
         return true;
     }
@@ -420,6 +427,12 @@ void REPLACE_EXPR(State &S, Line &text) {
     ExprScan x{text, 1, 1, S.RADIX};
     while (x.i <= text.length()) {
         x.s = x.i;
+        // a letter with no quote behind it opens no number and no constant:
+        // only the symbol rule takes it
+        if (is_symbol_start(x.at(x.s)) && !is_quote(x.at(x.s + 1))) {
+            symbol(x);
+            continue;
+        }
         for (Rule rule : RULES)
             if (rule(x)) break;
     }
