@@ -159,7 +159,7 @@ struct Evaluation {
             const size_t first = pos;
             while (is_symbol_char(at(pos))) ++pos;
             const std::string_view name = text.substr(first, pos - first);
-            auto known = S.VALUES.find(std::string(name));
+            auto known = S.VALUES.find(name);
             if (known != S.VALUES.end())
                 value = known->second;
             else if (!builtin_value(name, value))
