@@ -351,11 +351,8 @@ void TRANSLATE_LINE(State &S) {
     if (S.INPUT.skip_byte_order_mark()) S.OUTPUT.write(platform::UTF8_BYTE_ORDER_MARK);
     WRITE_HEADER(S);
     SET_DATA_SIZES(S);
-    Line text;  // the line as read, whatever its length
     while (!S.INPUT.eof()) {
-        S.INPUT.read_line(text);
-        if (S.OPT_DEBUG) platform::con_writeln(text.view());
-        LOAD_LINE(S, text.view());
+        READ_LINE(S);
 
         ++S.SOURCE_LINES;
         ++S.PROGRESS_COUNT;

@@ -363,6 +363,12 @@ size_t operand_end(std::string_view t, size_t p) {
 // Where a word of the byte operators begins as a whole symbol in t, searched
 // backwards from before; npos when none.
 size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator *&op) {
+    // the first letters of the words, so that most symbols are passed at one look
+    static const std::array<bool, 256> first_letters = [] {
+        std::array<bool, 256> chars{};
+        for (const ByteOperator &row : BYTE_OPERATORS) chars[static_cast<unsigned char>(row.word[0])] = true;
+        return chars;
+    }();
     size_t found = std::string_view::npos;
     size_t p = 0;
     while (p < before) {
@@ -371,6 +377,7 @@ size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator 
         } else if (is_symbol_start(t[p]) || (t[p] >= '0' && t[p] <= '9')) {
             const size_t first = p;
             while (p < t.size() && is_symbol_char(t[p])) ++p;
+            if (!first_letters[static_cast<unsigned char>(t[first])]) continue;
             for (const ByteOperator &row : BYTE_OPERATORS)
                 if (t.substr(first, p - first) == row.word && first < before) found = first, op = &row;
         } else {

@@ -82,6 +82,13 @@ void LOAD_LINE(State &S, std::string_view text) {
     S.CUR = 1;
 }
 
+void READ_LINE(State &S) {
+    S.INPUT.read_line(S.LINE);  // the line in place, so it is copied once
+    if (S.OPT_DEBUG) platform::con_writeln(S.LINE.view());
+    S.LINE.append(EOL_MARK);
+    S.CUR = 1;
+}
+
 std::string_view LINE_TEXT(const State &S) { return S.LINE.view().substr(0, mark_pos(S) - 1); }
 
 void LINE_INSERT(State &S, int pos, std::string_view text) {

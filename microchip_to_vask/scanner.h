@@ -28,6 +28,9 @@ size_t behind_quoted(std::string_view text, size_t pos);
 // Puts text (a source line, whole) into LINE with the end-of-line mark
 // behind it. CUR goes to 1.
 void LOAD_LINE(State &S, std::string_view text);
+// Reads the next source line, whatever its length, into LINE with the
+// end-of-line mark behind it (shown first under "/D"). CUR goes to 1.
+void READ_LINE(State &S);
 // LINE without its end-of-line mark.
 std::string_view LINE_TEXT(const State &S);
 

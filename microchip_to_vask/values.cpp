@@ -1,5 +1,6 @@
 #include "values.h"
 
+#include <array>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -181,6 +182,13 @@ struct Evaluation {
     }
 
     const BinaryOperator *binary_at(int level) const {
+        // the first characters of the operators, so that most places are passed at one look
+        static const std::array<bool, 256> first = [] {
+            std::array<bool, 256> chars{};
+            for (const BinaryOperator &op : BINARY_OPERATORS) chars[static_cast<unsigned char>(op.word[0])] = true;
+            return chars;
+        }();
+        if (!first[static_cast<unsigned char>(at(pos))]) return nullptr;
         for (const BinaryOperator &op : BINARY_OPERATORS)
             if (op.level == level && starts(op.word)) return &op;
         return nullptr;
