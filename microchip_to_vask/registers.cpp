@@ -1,6 +1,7 @@
 #include "registers.h"
 
 #include <iterator>
+#include <string_view>
 
 #include "expressions.h"
 #include "processor.h"
@@ -25,7 +26,7 @@ enum class Processor {
 struct RegisterName {
     const char *operand;  // the whole operand text
     Processor processor;  // options under which the row counts
-    const char *vask;     // VASK register name
+    std::string_view vask;  // VASK register name
 };
 static const RegisterName REGISTER_NAMES[] = {
     // operand processor            VASK
@@ -48,8 +49,8 @@ static const RegisterName REGISTER_NAMES[] = {
 static_assert(std::size(REGISTER_NAMES) == 15, "15 register operands");
 
 struct Destination {
-    const char *operand;  // the whole destination text
-    const char *vask;     // VASK destination
+    const char *operand;    // the whole destination text
+    std::string_view vask;  // VASK destination
 };
 static const Destination DESTINATIONS[] = {
     // operand VASK
