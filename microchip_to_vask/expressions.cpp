@@ -427,9 +427,28 @@ bool EXPAND_BYTE_OPERATORS(Line &text, int radix) {
     return byte_operator;
 }
 
+namespace {
+
+// Whether the text is one symbol or one run of decimal digits, the commonest
+// operands: no rule changes them (a byte operator alone takes no operand).
+bool stays_as_it_is(std::string_view text) {
+    bool digits = true;
+    for (const char c : text) {
+        if (!is_symbol_char(c)) return false;
+        digits = digits && c >= '0' && c <= '9';
+    }
+    return digits || is_symbol_start(text[0]);
+}
+
+}  // namespace
+
 void REPLACE_EXPR(State &S, Line &text) {
     if (text.empty()) return;
     if (S.OPT_DEBUG) platform::con_write("REPLACE_EXPR: in: " + text.str());
+    if (stays_as_it_is(text.view())) {
+        if (S.OPT_DEBUG) platform::con_writeln(" out: " + text.str());
+        return;
+    }
     if (EXPAND_BYTE_OPERATORS(text, S.RADIX)) S.BYTE_OPERATOR = true;
     ExprScan x{text, 1, 1, S.RADIX};
     while (x.i <= text.length()) {
