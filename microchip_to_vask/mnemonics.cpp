@@ -274,14 +274,23 @@ bool gives_words(const Mnemonic &row) {
            within(SPECIAL_MNEMONICS, std::size(SPECIAL_MNEMONICS)) || row.form == DATA_OPERANDS;
 }
 
-// The VASK word of the row, with its data size and tail (in a buffer kept
-// from call to call).
-std::string_view vask_word(const State &S, const Mnemonic &row) {
-    static Line word;
-    word = row.word;
-    if (row.size == Size::DATA) word += S.SIZE_DATA.view();
-    if (row.size == Size::OPTION) word += S.SIZE_OPTION.view();
-    word += row.tail;
+// The VASK word of a row, with its data size and tail, put together in a
+// buffer of its own (the longest, MOVE.6<TAB>W,OPTION, has 15 characters).
+struct VaskWord {
+    char text[32];
+    size_t length = 0;
+    void append(std::string_view piece) {
+        for (const char c : piece)
+            if (length < sizeof text) text[length++] = c;
+    }
+    std::string_view view() const { return std::string_view(text, length); }
+};
+
+std::string_view vask_word(const State &S, const Mnemonic &row, VaskWord &word) {
+    word.append(row.word);
+    if (row.size == Size::DATA) word.append(S.SIZE_DATA.view());
+    if (row.size == Size::OPTION) word.append(S.SIZE_OPTION.view());
+    word.append(row.tail);
     return word.view();
 }
 
@@ -311,7 +320,10 @@ bool TRANSLATE_MNEMONIC(State &S) {
     if (S.USES_GPASM_TEXT && row->form != DEFINE_NAME && row->form != UNDEFINE_NAME) {
         S.MCHIP_NOTE = NOTE_CONDITIONAL_TEXT;  // the assembler puts the text in
     } else {
-        if (!row->word.empty()) REPLACE_WORD(S, n, vask_word(S, *row));
+        if (!row->word.empty()) {
+            VaskWord word;
+            REPLACE_WORD(S, n, vask_word(S, *row, word));
+        }
         if (row->form) row->form(S, row->arg);
     }
     // In a program assembled as an object the linker gives the byte of an

@@ -77,7 +77,7 @@ bool processor_holds(const State &S, Processor p) {
 // The register of the part at a one-digit address (the other numbers stay
 // numbers, as they do on every processor).
 bool part_register(const State &S, Line &operand) {
-    if (!PART_REGISTERS(S) || operand.length() != 1 || operand.at(1) < '0' || operand.at(1) > '9') return false;
+    if (operand.length() != 1 || operand.at(1) < '0' || operand.at(1) > '9' || !PART_REGISTERS(S)) return false;
     const std::string name = PART_REGISTER_NAME(S, operand.at(1) - '0');
     if (name.empty()) return false;
     operand = name;

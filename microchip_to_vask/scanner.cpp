@@ -187,7 +187,8 @@ void GETOPERAND(State &S) {
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
     Line &op = S.OPERAND;
-    op = text;
+    op.clear();
+    op.append(text);  // cheaper than a whole assignment
 
     // upper case, except the character of a one-character constant; a quoted
     // number is converted whole, so that its closing quote opens no constant
