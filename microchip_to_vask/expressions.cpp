@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -302,23 +303,48 @@ bool other(ExprScan &x) {
     return true;
 }
 
-// The forms tried at each token start, in this order.
+// The forms tried at each token start, in this order, each with the
+// characters its token can begin with (null: any), so that a token start
+// is offered only to the rules that can take it.
 using Rule = bool (*)(ExprScan &);
-static const Rule RULES[] = {
-    hex_with_0x,         // 0x1F
-    number_with_suffix,  // 0101B 17Q 0FFH 25
-    ascii_single_quoted, // A'x'
-    char_single_quoted,  // 'x'
-    ascii_double_quoted, // A"x"
-    char_double_quoted,  // "x"
-    quoted_radix_number, // B'0101' O'17' Q'17' H'1F' D'25'
-    decimal_with_dot,    // .25
-    octal_with_backslash,// \17
-    symbol,              // NAME
-    operator_word,       // << == && $ ...
-    blank,               // blank or tab
-    other,               // + - * / ( ) ...
+struct RuleRow {
+    Rule rule;
+    const char *first;  // the characters a token of the rule begins with
 };
+static const RuleRow RULES[] = {
+    // rule              first characters
+    {hex_with_0x, "0"},                                       // 0x1F
+    {number_with_suffix, "0123456789"},                       // 0101B 17Q 0FFH 25
+    {ascii_single_quoted, "A"},                               // A'x'
+    {char_single_quoted, "'"},                                // 'x'
+    {ascii_double_quoted, "A"},                               // A"x"
+    {char_double_quoted, "\""},                               // "x"
+    {quoted_radix_number, "BOQHD"},                           // B'0101' O'17' Q'17' H'1F' D'25'
+    {decimal_with_dot, "."},                                  // .25
+    {octal_with_backslash, "\\"},                             // \17
+    {symbol, "ABCDEFGHIJKLMNOPQRSTUVWXYZ?_"},                 // NAME
+    {operator_word, nullptr},                                 // << == && $ ...
+    {blank, " \t"},                                           // blank or tab
+    {other, nullptr},                                         // + - * / ( ) ...
+};
+static_assert(std::size(RULES) <= 16, "one bit for each rule");
+
+// For each character, one bit for each rule whose token can begin with it.
+const std::array<uint16_t, 256> &rules_for_chars() {
+    static const std::array<uint16_t, 256> rules = [] {
+        std::array<uint16_t, 256> bits{};
+        for (size_t r = 0; r < std::size(RULES); ++r) {
+            const uint16_t bit = static_cast<uint16_t>(1u << r);
+            if (!RULES[r].first) {
+                for (uint16_t &b : bits) b |= bit;
+            } else {
+                for (const char *c = RULES[r].first; *c; ++c) bits[static_cast<unsigned char>(*c)] |= bit;
+            }
+        }
+        return bits;
+    }();
+    return rules;
+}
 
 // HIGH, LOW and UPPER take one byte of the value behind them; VASK says
 // the same with a shift and a mask.
@@ -459,8 +485,9 @@ void REPLACE_EXPR(State &S, Line &text) {
             symbol(x);
             continue;
         }
-        for (Rule rule : RULES)
-            if (rule(x)) break;
+        const uint16_t candidates = rules_for_chars()[static_cast<unsigned char>(x.at(x.s))];
+        for (size_t r = 0; r < std::size(RULES); ++r)
+            if ((candidates >> r & 1u) && RULES[r].rule(x)) break;
     }
     if (S.OPT_DEBUG) platform::con_writeln(" out: " + text.str());
 }
