@@ -164,17 +164,22 @@ void GETOPERAND(State &S) {
     // up to the comma, the comment or the end; a character constant is one
     // unit, and so is a quoted number
     int cur = start;
+    bool lower = false;  // a lower-case letter may be read (within quotes: may be)
     for (;;) {
         const char q = char_at(S, cur);
         if (q == EOL_MARK || q == ',' || q == ';') break;
         const char next = char_at(S, cur + 1);
         int number = 0;
-        if (is_quote(next) && (number = quoted_number_length(S.LINE, start, cur)) != 0)
+        if (is_quote(next) && (number = quoted_number_length(S.LINE, start, cur)) != 0) {
             cur += number;
-        else if (is_quote(q) && printable(next) && char_at(S, cur + 2) == q)
+            lower = true;
+        } else if (is_quote(q) && printable(next) && char_at(S, cur + 2) == q) {
             cur += char_at(S, cur + 3) == q ? 4 : 3;
-        else
+            lower = true;
+        } else {
+            lower = lower || (q >= 'a' && q <= 'z');
             ++cur;
+        }
     }
     S.CUR = cur;
     // step back over the blanks in front of a comment
@@ -192,7 +197,8 @@ void GETOPERAND(State &S) {
 
     // upper case, except the character of a one-character constant; a quoted
     // number is converted whole, so that its closing quote opens no constant
-    int i = 1;
+    // (nothing to do where no lower-case letter was read)
+    int i = lower ? 1 : op.length() + 1;
     const int length = op.length();
     while (i <= length) {
         const char q = op[i];
