@@ -148,15 +148,20 @@ void CHECK_END(State &S) {
 // ---- symbols and operands ----------------------------------------------------
 
 void GET_SYMBOL(State &S) {
-    S.SYM_START = S.CUR;
-    S.SYMBOL.clear();
-    if (is_symbol_start(upcase(CUR_CHAR(S)))) {
-        while (is_symbol_char(upcase(CUR_CHAR(S)))) {
-            S.SYMBOL.append(upcase(CUR_CHAR(S)));  // a longer name is cut to 32
-            ++S.CUR;
-        }
-    }
-    S.SYM_END = S.CUR;
+    // the line and the cursor held apart from the state, which the symbol's
+    // characters are written into
+    const std::string_view line = S.LINE.view();
+    const int last = static_cast<int>(line.size()) - 1;  // the end-of-line mark stands behind
+    const auto at = [line, last](int pos) { return pos >= 1 && pos <= last ? line[static_cast<size_t>(pos - 1)] : EOL_MARK; };
+    const int start = S.CUR;
+    int cur = start;
+    String32 &symbol = S.SYMBOL;
+    symbol.clear();
+    if (is_symbol_start(upcase(at(cur))))
+        for (char c; is_symbol_char(c = upcase(at(cur))); ++cur) symbol.append(c);  // a longer name is cut to 32
+    S.SYM_START = start;
+    S.CUR = cur;
+    S.SYM_END = cur;
 }
 
 void GETOPERAND(State &S) {
