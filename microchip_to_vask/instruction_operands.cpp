@@ -92,7 +92,8 @@ const Line &fetch_reg(State &S) {
     get_required_operand(S);
     if (other_register(S, S.OPERAND)) S.MCHIP_NOTE = NOTE_REGISTER_NAME;
     TRANSLATE_REG(S, S.OPERAND);
-    reg = S.OPERAND.view();
+    reg.clear();
+    reg.append(S.OPERAND.view());  // cheaper than a whole assignment
     return reg;
 }
 

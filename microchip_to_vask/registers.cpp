@@ -90,7 +90,8 @@ void TRANSLATE_REG(State &S, Line &operand) {
     static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].operand; });
     for (int i = index.find(operand.view()); i != platform::WordIndex::NONE; i = index.next(i)) {
         if (processor_holds(S, REGISTER_NAMES[i].processor)) {
-            operand = REGISTER_NAMES[i].vask;
+            operand.clear();
+            operand.append(REGISTER_NAMES[i].vask);  // cheaper than a whole assignment
             return;
         }
     }
@@ -102,7 +103,8 @@ void TRANSLATE_DEST(State &S, Line &operand) {
     static const platform::WordIndex index(std::size(DESTINATIONS), [](size_t i) { return DESTINATIONS[i].operand; });
     const int i = index.find(operand.view());
     if (i != platform::WordIndex::NONE) {
-        operand = DESTINATIONS[i].vask;
+        operand.clear();
+        operand.append(DESTINATIONS[i].vask);  // cheaper than a whole assignment
         return;
     }
     // any other form of 0 or 1 (0x01, 01H, .1, a symbol of the file)
