@@ -36,7 +36,8 @@ const Line &fetch_expr(State &S) {
 void put_operands(State &S, int start, std::initializer_list<std::string_view> pieces) {
     static Line text;
     text.clear();
-    for (const std::string_view piece : pieces) text.append(piece);
+    for (const std::string_view piece : pieces)
+        if (!piece.empty()) text.append(piece);
     PUT_BACK(S, start, text.view());
 }
 
