@@ -20,14 +20,41 @@ namespace {
 // The characters VASK reads of a name.
 constexpr size_t VASK_NAME_LENGTH = 32;
 
-// The characters of a name as gpasm reads them.
-bool name_start(char c) {
-    c = upcase(c);
-    return (c >= 'A' && c <= 'Z') || c == '_' || c == '?' || c == '@';
+// What a character is to a name as gpasm reads it, one table for every
+// character: a name starts with a letter, "_", "?" or "@" and goes on with
+// those, digits, "." and "#"; ".", "#" and "@" are in no VASK name; a name
+// that holds none of them nor "_" tells the survey nothing of its own.
+enum : unsigned char { NAME_START = 1, NAME_CHAR = 2, FOREIGN = 4, NOTED = 8, QUOTE_OR_COMMENT = 16 };
+
+constexpr unsigned char class_of_char(int c) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const bool start = letter || c == '_' || c == '?' || c == '@';
+    const bool foreign = c == '.' || c == '#' || c == '@';
+    unsigned char k = 0;
+    if (start) k |= NAME_START;
+    if (start || (c >= '0' && c <= '9') || c == '.' || c == '#') k |= NAME_CHAR;
+    if (foreign) k |= FOREIGN;
+    if (foreign || c == '_') k |= NOTED;
+    if (c == ';' || c == '\'' || c == '"') k |= QUOTE_OR_COMMENT;
+    return k;
 }
-bool name_char(char c) { return name_start(c) || (c >= '0' && c <= '9') || c == '.' || c == '#'; }
-// ... and those of them that no VASK name holds.
-bool foreign_char(char c) { return c == '.' || c == '#' || c == '@'; }
+
+struct CharClasses {
+    unsigned char of[256];
+};
+
+constexpr CharClasses make_char_classes() {
+    CharClasses t{};
+    for (int c = 0; c < 256; ++c) t.of[c] = class_of_char(c);
+    return t;
+}
+
+constexpr CharClasses CHAR_CLASSES = make_char_classes();
+
+bool char_is(char c, unsigned char kind) { return (CHAR_CLASSES.of[static_cast<unsigned char>(c)] & kind) != 0; }
+bool name_start(char c) { return char_is(c, NAME_START); }
+bool name_char(char c) { return char_is(c, NAME_CHAR); }
+bool foreign_char(char c) { return char_is(c, FOREIGN); }
 
 bool has_foreign_char(std::string_view name) {
     for (char c : name)
@@ -47,11 +74,29 @@ size_t behind_quote(std::string_view text, size_t pos) {
     return p < text.size() ? p + 1 : text.size();
 }
 
-// The statement of a line: up to its comment (quoted parts passed over).
-std::string_view statement_of(std::string_view line) {
+// The statement of a line: up to its comment (quoted parts passed over);
+// noted tells whether some name in it may hold "_" or a character VASK has
+// not.
+std::string_view statement_of(std::string_view line, bool &noted) {
+    unsigned char seen = 0;
     size_t p = 0;
-    while (p < line.size() && line[p] != ';') p = is_quote(line[p]) ? behind_quote(line, p) : p + 1;
+    while (p < line.size()) {
+        const unsigned char kind = CHAR_CLASSES.of[static_cast<unsigned char>(line[p])];
+        seen |= kind;
+        if (!(kind & QUOTE_OR_COMMENT)) {
+            ++p;
+        } else if (line[p] == ';') {
+            break;
+        } else {
+            p = behind_quote(line, p);
+        }
+    }
+    noted = (seen & NOTED) != 0;  // names are read outside quoted parts only
     return line.substr(0, p);
+}
+std::string_view statement_of(std::string_view line) {
+    bool noted = false;
+    return statement_of(line, noted);
 }
 
 // Whether word is w (upper case), letter case blind.
@@ -196,36 +241,28 @@ bool known(const State &S, std::string_view word, bool &takes_operands) {
     for (char c : word) upper_word.append(upcase(c));
     return !word.empty() && KNOWN_WORD(S, upper_word, takes_operands);
 }
-bool known(const State &S, std::string_view word) {
-    bool takes_operands = false;
-    return known(S, word, takes_operands);
-}
 
-// The first word of a statement, with the "#" of a preprocessor word.
-std::string_view first_word(std::string_view statement) {
-    Reader r{statement, 0};
+// The first word of a statement and where it begins (its "#" included); r
+// goes behind it.
+std::string_view first_word(Reader &r, size_t &first) {
     r.blanks();
-    const size_t first = r.p;
+    first = r.p;
     if (r.at() == '#') ++r.p;
-    r.name();
-    return statement.substr(first, r.p - first);
+    return r.name();
 }
 
 // Whether the operands of the statement name no symbol (INCLUDE, LIST ...),
-// the directive standing first or behind a label.
-bool names_no_symbol(const State &S, std::string_view statement) {
-    Reader r{statement, 0};
-    r.blanks();
-    const size_t first = r.p;
-    if (r.at() == '#') ++r.p;
-    const std::string_view word = r.name();
-    if (no_name_directive(statement.substr(first, r.p - first)))
-        return !known(S, r.peek_word());  // not a label "Title nop"
+// the directive standing first or behind a label; r stands behind the first
+// word, which begins at first.
+template <typename Facts>
+bool names_no_symbol(Reader r, size_t first, std::string_view word, Facts facts) {
+    if (facts(r.text.substr(first, r.p - first)).no_name)
+        return !facts(r.peek_word()).known;  // not a label "Title nop"
     if (r.at() == ':')
         ++r.p;
-    else if (known(S, word))
+    else if (facts(word).known)
         return false;
-    return no_name_directive(r.peek_word());
+    return facts(r.peek_word()).no_name;
 }
 
 void define(NameSurvey &survey, std::string_view name) {
@@ -243,39 +280,81 @@ void define_list(NameSurvey &survey, Reader r) {
     } while (r.behind_comma());
 }
 
-// The conditional block that a directive word (with or without its "#")
-// opens or closes, and the name an IFDEF, IFNDEF or #undefine asks for.
-void condition(NameSurvey &survey, std::string_view word, Reader r) {
-    if (is_word(word, "IF") || is_word(word, "IFDEF") || is_word(word, "IFNDEF")) ++survey.block_depth;
-    if (is_word(word, "ENDIF") && survey.block_depth > 0) --survey.block_depth;
-    if (!is_word(word, "IFDEF") && !is_word(word, "IFNDEF") && !is_word(word, "UNDEFINE")) return;
+// What a directive does to the names and blocks that the survey follows.
+enum : unsigned {
+    OPENS_BLOCK = 1,      // IF, IFDEF, IFNDEF
+    CLOSES_BLOCK = 2,     // ENDIF
+    ASKS_FOR_NAME = 4,    // IFDEF, IFNDEF, #undefine: the #define name behind it
+    UNDEFINES_NAME = 8,   // #undefine
+    OPENS_CBLOCK = 16,    // CBLOCK
+    CLOSES_CBLOCK = 32,   // ENDC
+    DEFINES_NAMES = 64,   // CONSTANT A=1, B=2, VARIABLE, LOCAL: the names of the list
+};
+
+struct WordRole {
+    const char *word;
+    unsigned roles;
+};
+
+// The directives (with or without their "#") that the survey follows.
+static const WordRole WORD_ROLES[] = {
+    {"IF", OPENS_BLOCK},
+    {"IFDEF", OPENS_BLOCK | ASKS_FOR_NAME},
+    {"IFNDEF", OPENS_BLOCK | ASKS_FOR_NAME},
+    {"ENDIF", CLOSES_BLOCK},
+    {"UNDEFINE", ASKS_FOR_NAME | UNDEFINES_NAME},
+    {"CBLOCK", OPENS_CBLOCK},
+    {"ENDC", CLOSES_CBLOCK},
+    {"CONSTANT", DEFINES_NAMES},
+    {"VARIABLE", DEFINES_NAMES},
+    {"LOCAL", DEFINES_NAMES},
+};
+
+unsigned roles_of(std::string_view word) {
+    for (const WordRole &role : WORD_ROLES)
+        if (is_word(word, role.word)) return role.roles;
+    return 0;
+}
+
+// The conditional block that a directive (roles of its word, with or
+// without its "#") opens or closes, and the name an IFDEF, IFNDEF or
+// #undefine asks for.
+void condition(NameSurvey &survey, unsigned roles, Reader r) {
+    if (roles & OPENS_BLOCK) ++survey.block_depth;
+    if ((roles & CLOSES_BLOCK) && survey.block_depth > 0) --survey.block_depth;
+    if (!(roles & ASKS_FOR_NAME)) return;
     r.blanks();
     const std::string name = upper_cased(r.name());
     survey.asked.insert(name);
-    if (is_word(word, "UNDEFINE")) survey.undefined.insert(name);
+    if (roles & UNDEFINES_NAME) survey.undefined.insert(name);
 }
 
-// The directive word with its operands behind it: the names it defines.
-void directive(NameSurvey &survey, std::string_view word, Reader r) {
-    condition(survey, word, r);
-    if (is_word(word, "CBLOCK")) survey.in_cblock = true;
-    if (is_word(word, "ENDC")) survey.in_cblock = false;
-    if (is_word(word, "CONSTANT") || is_word(word, "VARIABLE") || is_word(word, "LOCAL")) define_list(survey, r);
+// The directive (roles of its word) with its operands behind it: the names it defines.
+void directive(NameSurvey &survey, unsigned roles, Reader r) {
+    if (roles == 0) return;
+    condition(survey, roles, r);
+    if (roles & OPENS_CBLOCK) survey.in_cblock = true;
+    if (roles & CLOSES_CBLOCK) survey.in_cblock = false;
+    if (roles & DEFINES_NAMES) define_list(survey, r);
+}
+
+bool is_macro(const NameSurvey &survey, std::string_view word) {
+    return !survey.macros.empty() && survey.macros.count(std::string(word)) != 0;
 }
 
 // Whether the known word in column 1 is the statement rather than a label,
 // as the translation takes it: unless a whole statement follows it.
-bool column1_statement(const State &S, const NameSurvey &survey, std::string_view word, const Reader &behind) {
-    bool takes = false, next_takes = false;
-    known(S, word, takes);
+bool column1_statement(const State &S, NameSurvey &survey, std::string_view word, const Reader &behind) {
+    const bool takes = survey.words.facts(S, word).takes_operands;
     const std::string_view next = behind.peek_word();
     if (next.empty()) return !takes || !behind.at_end();
-    if (survey.macros.count(std::string(next))) return false;
-    if (!known(S, next, next_takes)) return true;
+    if (is_macro(survey, next)) return false;
+    const WordFacts next_facts = survey.words.facts(S, next);
+    if (!next_facts.known) return true;
     Reader after = behind;
     after.blanks();
     after.name();
-    return takes && next_takes && after.at_end();
+    return takes && next_facts.takes_operands && after.at_end();
 }
 
 // The names of a part's header (its registers and their bits, W and F) into names.
@@ -327,31 +406,63 @@ std::string free_name(const std::string &base, bool plain, std::unordered_set<st
 
 }  // namespace
 
-void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
-    const std::string_view statement = statement_of(line);
-    const std::string_view first = first_word(statement);
-    if (is_word(first, "INCLUDE") || is_word(first, "#INCLUDE")) header_names(survey, statement);
-    if (names_no_symbol(S, statement)) return;
-    for_each_name(statement, [&](size_t at, size_t length) {
-        const std::string_view name = statement.substr(at, length);
-        if (name.find('_') != std::string_view::npos) survey.taken.insert(vask_key(name));  // as the names given
-        if (has_foreign_char(name) && survey.foreign_set.insert(std::string(name)).second)
-            survey.foreign.emplace_back(name);
-    });
+WordFacts FACTS_OF_WORD(const State &S, std::string_view word) {
+    WordFacts facts;
+    facts.known = known(S, word, facts.takes_operands);
+    facts.no_name = no_name_directive(word);
+    facts.roles = roles_of(word);
+    return facts;
+}
 
+WordFacts WordFactsCache::facts(const State &S, std::string_view word) {
+    uint64_t key = 0;
+    if (word.empty()) return WordFacts();
+    if (word.size() > sizeof key) return FACTS_OF_WORD(S, word);
+    for (size_t i = 0; i < word.size(); ++i) key |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+    Slot &slot = slots_[(key * 0x9E3779B97F4A7C15u) >> 52];  // one of 4096
+    if (slot.key != key) {
+        slot.key = key;
+        slot.facts = FACTS_OF_WORD(S, word);
+    }
+    return slot.facts;
+}
+
+void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
+    bool noted = false;
+    const std::string_view statement = statement_of(line, noted);
     Reader r{statement, 0};
     const bool column1 = !is_blank(r.at());
+    size_t first_at = 0;
+    const std::string_view word = first_word(r, first_at);
+    const std::string_view first = statement.substr(first_at, r.p - first_at);  // with its "#"
+    if (is_word(first, "INCLUDE") || is_word(first, "#INCLUDE")) header_names(survey, statement);
+    std::string_view last;  // the word asked about last, a view into this line
+    WordFacts last_facts;
+    const auto facts = [&](std::string_view w) {
+        if (w.data() != last.data() || w.size() != last.size()) {
+            last = w;
+            last_facts = survey.words.facts(S, w);
+        }
+        return last_facts;
+    };
+    if (names_no_symbol(r, first_at, word, facts)) return;
+    if (noted) {
+        for_each_name(statement, [&](size_t at, size_t length) {
+            const std::string_view name = statement.substr(at, length);
+            if (name.find('_') != std::string_view::npos) survey.taken.insert(vask_key(name));  // as the names given
+            if (has_foreign_char(name) && survey.foreign_set.insert(std::string(name)).second)
+                survey.foreign.emplace_back(name);
+        });
+    }
+
     if (survey.in_cblock) {
         if (is_word(first, "ENDC")) survey.in_cblock = false;
-        else define_list(survey, r);
+        else define_list(survey, Reader{statement, 0});
         return;
     }
-    r.blanks();
-    if (r.at() == '#') {
-        ++r.p;
-        const std::string_view word = r.name();
+    if (first.size() > word.size()) {  // a preprocessor word
         if (!is_word(word, "DEFINE")) {
-            condition(survey, word, r);
+            condition(survey, facts(word).roles, r);
             return;
         }
         r.blanks();
@@ -361,14 +472,13 @@ void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
         if (survey.block_depth > 0 && !r.at_end()) survey.conditional_texts.insert(upper_cased(name));
         return;
     }
-    const std::string_view word = r.name();
     if (word.empty()) return;
     if (r.at() == ':') {  // a label with its colon, then the statement
         define(survey, word);
         ++r.p;
         r.blanks();
         const std::string_view next = r.name();
-        directive(survey, next, r);
+        directive(survey, facts(next).roles, r);
         return;
     }
     Reader behind = r;
@@ -385,17 +495,17 @@ void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
         define_list(survey, r);
         return;
     }
-    if (column1 && known(S, word) && column1_statement(S, survey, word, behind)) {
-        directive(survey, word, behind);
-    } else if (column1 && survey.macros.count(std::string(word))) {
+    if (column1 && facts(word).known && column1_statement(S, survey, word, behind)) {
+        directive(survey, facts(word).roles, behind);
+    } else if (column1 && is_macro(survey, word)) {
         // a macro call in column 1
-    } else if (column1 || (!known(S, word) && !survey.macros.count(std::string(word)) && !next.empty() &&
-                           (known(S, next) || survey.macros.count(std::string(next))))) {
+    } else if (column1 || (!facts(word).known && !is_macro(survey, word) && !next.empty() &&
+                           (facts(next).known || is_macro(survey, next)))) {
         define(survey, word);  // a label, in column 1 or indented in front of a statement
         r.name();
-        directive(survey, next, r);
+        directive(survey, facts(next).roles, r);
     } else {
-        directive(survey, word, behind);
+        directive(survey, facts(word).roles, behind);
     }
 }
 
@@ -474,7 +584,11 @@ void PUT_IN_OWN_NAMES(State &S) {
         auto own = S.OWN_NAMES.find(statement.substr(at, length));
         if (own != S.OWN_NAMES.end()) found.push_back(Found{at, length, &own->second, &own->first});
     });
-    if (found.empty() || names_no_symbol(S, statement)) return;
+    if (found.empty()) return;
+    Reader r{statement, 0};
+    size_t first = 0;
+    const std::string_view word = first_word(r, first);
+    if (names_no_symbol(r, first, word, [&S](std::string_view w) { return FACTS_OF_WORD(S, w); })) return;
     std::string text;
     size_t copied = 0;
     for (const Found &f : found) {

@@ -7,6 +7,7 @@
 // its own, put in wherever the spelling stands before the line is translated.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,30 @@
 #include "state.h"
 
 namespace c5x_vask {
+
+// What the tables make of a word: whether it is a word of the run (a
+// mnemonic, a directive) and takes operands, whether it is a directive whose
+// operands name no symbol (INCLUDE, TITLE, LIST ...), and what it does to
+// the names as a directive (WORD_ROLES).
+struct WordFacts {
+    bool known = false, takes_operands = false, no_name = false;
+    unsigned roles = 0;
+};
+WordFacts FACTS_OF_WORD(const State &S, std::string_view word);
+
+// The facts of the words a source uses, looked up once for each spelling of
+// up to eight characters: a source uses the same few words again and again.
+class WordFactsCache {
+public:
+    WordFacts facts(const State &S, std::string_view word);
+
+private:
+    struct Slot {
+        uint64_t key = 0;  // the spelling's characters, zero behind them
+        WordFacts facts;
+    };
+    std::vector<Slot> slots_ = std::vector<Slot>(4096);
+};
 
 // What reading the source ahead finds: the spellings the source defines
 // (labels, EQU and SET names, CBLOCK names, #define names, macros and their
@@ -39,6 +64,7 @@ struct NameSurvey {
     // inside a conditional block
     std::set<std::string> asked, undefined, conditional_texts;
     int block_depth = 0;  // of the conditional blocks open
+    WordFactsCache words;
 };
 
 // Reads one source line into the survey.
