@@ -134,8 +134,14 @@ void assignment(State &S, const AssignmentForm &form, const String32 &name) {
         value = S.OPERAND;
     }
     std::string vask;
-    for (const char *c = form.value; *c; ++c)
-        vask += *c == 'N' ? name.str() : *c == 'V' ? value.str() : std::string(1, *c);
+    for (const char *c = form.value; *c; ++c) {
+        if (*c == 'N')
+            vask += name.view();
+        else if (*c == 'V')
+            vask += value.view();
+        else
+            vask += *c;
+    }
     DEFINE_VALUE(S, name.str(), vask);
     LINE_REPLACE(S, start, S.CUR - start, vask);
     int end = start + static_cast<int>(vask.size());
