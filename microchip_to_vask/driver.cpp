@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "expressions.h"
 #include "mchip_lines.h"
@@ -20,6 +21,7 @@ namespace c5x_vask {
 namespace {
 
 constexpr int PROGRESS_STEP = 100;  // source lines per progress star
+constexpr std::string_view MACRO_WORD = "MACRO";  // NAME MACRO params
 
 // The data-size suffixes by the options.
 struct DataSize {
@@ -132,8 +134,14 @@ void assignment(State &S, const AssignmentForm &form, const String32 &name) {
         value = S.OPERAND;
     }
     std::string vask;
-    for (const char *c = form.value; *c; ++c)
-        vask += *c == 'N' ? name.str() : *c == 'V' ? value.str() : std::string(1, *c);
+    for (const char *c = form.value; *c; ++c) {
+        if (*c == 'N')
+            vask += name.view();
+        else if (*c == 'V')
+            vask += value.view();
+        else
+            vask += *c;
+    }
     DEFINE_VALUE(S, name.str(), vask);
     LINE_REPLACE(S, start, S.CUR - start, vask);
     int end = start + static_cast<int>(vask.size());
@@ -310,18 +318,29 @@ void TRANSLATE_STATEMENT(State &S) {
         CHECK_END(S);
         return;
     }
+    // the word behind the name, read where a decision needs it (most
+    // statements are a mnemonic and its operands, and need it not)
     bool next_alone = false;
-    const String32 next = peek_word(S, next_alone);  // the word behind the name
-    if (!hash_word && next == "MACRO") {
-        GET_SYMBOL(S);
-        macro_header(S, name, name_start, name_end);
-        CHECK_END(S);
-        return;
+    String32 next;
+    bool next_read = false;
+    const auto read_next = [&S, &next, &next_alone, &next_read] {
+        if (!next_read) next = peek_word(S, next_alone);
+        next_read = true;
+    };
+    if (!hash_word && platform::upcase(CUR_CHAR(S)) == MACRO_WORD[0]) {
+        read_next();
+        if (next == MACRO_WORD) {
+            GET_SYMBOL(S);
+            macro_header(S, name, name_start, name_end);
+            CHECK_END(S);
+            return;
+        }
     }
     S.CUR = after_name;
     S.SYMBOL = name;
     S.SYM_START = name_start;
     S.SYM_END = name_end;
+    if (column1 && !hash_word) read_next();
     if (column1 && !hash_word && !column1_statement(S, next, next_alone)) {
         if (S.MACROS.count(name.str()))
             macro_call(S);
@@ -334,7 +353,7 @@ void TRANSLATE_STATEMENT(State &S) {
         if (hash_word) {  // a preprocessor word of another assembler
             KEEP_AS_MCHIP(S, name_start, false);
             REPORT_NOTE(S, NOTE_KEPT);
-        } else if (S.MACROS.count(name.str()) == 0 && !next.empty() &&
+        } else if (S.MACROS.count(name.str()) == 0 && (read_next(), !next.empty()) &&
                    (KNOWN_WORD(S, next, takes_operands) || S.MACROS.count(next.str()))) {
             label(S, name_start, name_end);
         } else {
@@ -351,11 +370,8 @@ void TRANSLATE_LINE(State &S) {
     if (S.INPUT.skip_byte_order_mark()) S.OUTPUT.write(platform::UTF8_BYTE_ORDER_MARK);
     WRITE_HEADER(S);
     SET_DATA_SIZES(S);
-    Line text;  // the line as read, whatever its length
     while (!S.INPUT.eof()) {
-        S.INPUT.read_line(text);
-        if (S.OPT_DEBUG) platform::con_writeln(text.view());
-        LOAD_LINE(S, text.view());
+        READ_LINE(S);
 
         ++S.SOURCE_LINES;
         ++S.PROGRESS_COUNT;

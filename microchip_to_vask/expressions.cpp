@@ -1,6 +1,8 @@
 #include "expressions.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 
@@ -270,11 +272,17 @@ bool symbol(ExprScan &x) {
 }
 
 bool operator_word(ExprScan &x) {
+    // the first characters of the operators, so that most tokens are passed at one look
+    static const std::array<bool, 256> first = [] {
+        std::array<bool, 256> chars{};
+        for (const Operator &op : OPERATORS) chars[static_cast<unsigned char>(op.mchip[0])] = true;
+        return chars;
+    }();
+    if (!first[static_cast<unsigned char>(x.at(x.s))]) return false;
     for (const Operator &op : OPERATORS) {
         const std::string_view mchip = op.mchip;
         if (x.piece(x.s, static_cast<int>(mchip.size())) != mchip) continue;
-        x.text.erase(x.s, static_cast<int>(mchip.size()));
-        x.text.insert(x.s, op.vask);
+        x.text.replace(x.s, static_cast<int>(mchip.size()), op.vask);
         x.i = x.s + static_cast<int>(std::string_view(op.vask).size());
         return true;
     }
@@ -295,23 +303,48 @@ bool other(ExprScan &x) {
     return true;
 }
 
-// The forms tried at each token start, in this order.
+// The forms tried at each token start, in this order, each with the
+// characters its token can begin with (null: any), so that a token start
+// is offered only to the rules that can take it.
 using Rule = bool (*)(ExprScan &);
-static const Rule RULES[] = {
-    hex_with_0x,         // 0x1F
-    number_with_suffix,  // 0101B 17Q 0FFH 25
-    ascii_single_quoted, // A'x'
-    char_single_quoted,  // 'x'
-    ascii_double_quoted, // A"x"
-    char_double_quoted,  // "x"
-    quoted_radix_number, // B'0101' O'17' Q'17' H'1F' D'25'
-    decimal_with_dot,    // .25
-    octal_with_backslash,// \17
-    symbol,              // NAME
-    operator_word,       // << == && $ ...
-    blank,               // blank or tab
-    other,               // + - * / ( ) ...
+struct RuleRow {
+    Rule rule;
+    const char *first;  // the characters a token of the rule begins with
 };
+static const RuleRow RULES[] = {
+    // rule              first characters
+    {hex_with_0x, "0"},                                       // 0x1F
+    {number_with_suffix, "0123456789"},                       // 0101B 17Q 0FFH 25
+    {ascii_single_quoted, "A"},                               // A'x'
+    {char_single_quoted, "'"},                                // 'x'
+    {ascii_double_quoted, "A"},                               // A"x"
+    {char_double_quoted, "\""},                               // "x"
+    {quoted_radix_number, "BOQHD"},                           // B'0101' O'17' Q'17' H'1F' D'25'
+    {decimal_with_dot, "."},                                  // .25
+    {octal_with_backslash, "\\"},                             // \17
+    {symbol, "ABCDEFGHIJKLMNOPQRSTUVWXYZ?_"},                 // NAME
+    {operator_word, nullptr},                                 // << == && $ ...
+    {blank, " \t"},                                           // blank or tab
+    {other, nullptr},                                         // + - * / ( ) ...
+};
+static_assert(std::size(RULES) <= 16, "one bit for each rule");
+
+// For each character, one bit for each rule whose token can begin with it.
+const std::array<uint16_t, 256> &rules_for_chars() {
+    static const std::array<uint16_t, 256> rules = [] {
+        std::array<uint16_t, 256> bits{};
+        for (size_t r = 0; r < std::size(RULES); ++r) {
+            const uint16_t bit = static_cast<uint16_t>(1u << r);
+            if (!RULES[r].first) {
+                for (uint16_t &b : bits) b |= bit;
+            } else {
+                for (const char *c = RULES[r].first; *c; ++c) bits[static_cast<unsigned char>(*c)] |= bit;
+            }
+        }
+        return bits;
+    }();
+    return rules;
+}
 
 // HIGH, LOW and UPPER take one byte of the value behind them; VASK says
 // the same with a shift and a mask.
@@ -356,6 +389,12 @@ size_t operand_end(std::string_view t, size_t p) {
 // Where a word of the byte operators begins as a whole symbol in t, searched
 // backwards from before; npos when none.
 size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator *&op) {
+    // the first letters of the words, so that most symbols are passed at one look
+    static const std::array<bool, 256> first_letters = [] {
+        std::array<bool, 256> chars{};
+        for (const ByteOperator &row : BYTE_OPERATORS) chars[static_cast<unsigned char>(row.word[0])] = true;
+        return chars;
+    }();
     size_t found = std::string_view::npos;
     size_t p = 0;
     while (p < before) {
@@ -364,6 +403,7 @@ size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator 
         } else if (is_symbol_start(t[p]) || (t[p] >= '0' && t[p] <= '9')) {
             const size_t first = p;
             while (p < t.size() && is_symbol_char(t[p])) ++p;
+            if (!first_letters[static_cast<unsigned char>(t[first])]) continue;
             for (const ByteOperator &row : BYTE_OPERATORS)
                 if (t.substr(first, p - first) == row.word && first < before) found = first, op = &row;
         } else {
@@ -413,15 +453,41 @@ bool EXPAND_BYTE_OPERATORS(Line &text, int radix) {
     return byte_operator;
 }
 
+namespace {
+
+// Whether the text is one symbol or one run of decimal digits, the commonest
+// operands: no rule changes them (a byte operator alone takes no operand).
+bool stays_as_it_is(std::string_view text) {
+    bool digits = true;
+    for (const char c : text) {
+        if (!is_symbol_char(c)) return false;
+        digits = digits && c >= '0' && c <= '9';
+    }
+    return digits || is_symbol_start(text[0]);
+}
+
+}  // namespace
+
 void REPLACE_EXPR(State &S, Line &text) {
     if (text.empty()) return;
     if (S.OPT_DEBUG) platform::con_write("REPLACE_EXPR: in: " + text.str());
+    if (stays_as_it_is(text.view())) {
+        if (S.OPT_DEBUG) platform::con_writeln(" out: " + text.str());
+        return;
+    }
     if (EXPAND_BYTE_OPERATORS(text, S.RADIX)) S.BYTE_OPERATOR = true;
     ExprScan x{text, 1, 1, S.RADIX};
     while (x.i <= text.length()) {
         x.s = x.i;
-        for (Rule rule : RULES)
-            if (rule(x)) break;
+        // a letter with no quote behind it opens no number and no constant:
+        // only the symbol rule takes it
+        if (is_symbol_start(x.at(x.s)) && !is_quote(x.at(x.s + 1))) {
+            symbol(x);
+            continue;
+        }
+        const uint16_t candidates = rules_for_chars()[static_cast<unsigned char>(x.at(x.s))];
+        for (size_t r = 0; r < std::size(RULES); ++r)
+            if ((candidates >> r & 1u) && RULES[r].rule(x)) break;
     }
     if (S.OPT_DEBUG) platform::con_writeln(" out: " + text.str());
 }

@@ -1,7 +1,9 @@
 // Operands of the machine instructions and special mnemonics: register,
 // destination, bit and literal operands in VASK order and notation.
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "expressions.h"
 #include "diagnostics.h"
@@ -22,11 +24,25 @@ void get_required_operand(State &S) {
     if (S.OPERAND.empty()) REPORT_ERROR(S, ERR_OPERAND_EXPECTED);
 }
 
-std::string fetch_expr(State &S) {
+// The operand read and translated, left in OPERAND.
+const Line &fetch_expr(State &S) {
     get_required_operand(S);
     REPLACE_EXPR(S, S.OPERAND);
-    return S.OPERAND.str();
+    return S.OPERAND;
 }
+
+// The VASK operands, put together from pieces, in place of what was read
+// since start (in a buffer kept from call to call).
+void put_operands(State &S, int start, std::initializer_list<std::string_view> pieces) {
+    static Line text;
+    text.clear();
+    for (const std::string_view piece : pieces)
+        if (!piece.empty()) text.append(piece);
+    PUT_BACK(S, start, text.view());
+}
+
+// "," in front of an argument that is not empty.
+std::string_view comma_for(std::string_view x) { return x.empty() ? std::string_view() : ","; }
 
 // VASK's own register names and the registers they name. A register
 // operand of the source spelt like one of them must name that register.
@@ -49,7 +65,7 @@ static_assert(std::size(VASK_REGISTERS) == 18, "18 register names of VASK");
 
 // Whether a source that gives name the value it has would name another
 // register in VASK.
-bool other_value(const State &S, const std::string &name, long address) {
+bool other_value(const State &S, std::string_view name, long address) {
     if (address < 0) return true;
     auto known = S.VALUES.find(name);
     return known != S.VALUES.end() && known->second != address;
@@ -67,35 +83,36 @@ bool other_register(const State &S, const Line &operand) {
     }
     if (!part) return false;
     const long address = PART_REGISTER_ADDRESS(S, operand.view());
-    return address >= 0 && other_value(S, operand.str(), address);
+    return address >= 0 && other_value(S, operand.view(), address);
 }
 
-std::string fetch_reg(State &S) {
+// The register operand read and translated, in a buffer of its own (kept
+// from call to call), so that the operands behind it leave it as it is.
+const Line &fetch_reg(State &S) {
+    static Line reg;
     get_required_operand(S);
     if (other_register(S, S.OPERAND)) S.MCHIP_NOTE = NOTE_REGISTER_NAME;
     TRANSLATE_REG(S, S.OPERAND);
-    return S.OPERAND.str();
+    reg.clear();
+    reg.append(S.OPERAND.view());  // cheaper than a whole assignment
+    return reg;
 }
 
-// The optional destination behind a comma: false when there is no comma.
-bool fetch_dest(State &S, std::string &d) {
+// The optional destination behind a comma, translated in OPERAND: false when
+// there is no comma.
+bool fetch_dest(State &S) {
     if (!SKIP_COMMA(S)) return false;
     get_required_operand(S);
     TRANSLATE_DEST(S, S.OPERAND);
-    d = S.OPERAND.str();
     return true;
 }
 
-// ",x" when x is not empty.
-std::string with_arg(std::string_view x) { return x.empty() ? std::string() : "," + std::string(x); }
-
 // A destination whose value is not known here: the statement goes out as it
 // stands, for a human to check.
-std::string odd_dest(State &S, const std::string &f) {
-    if (S.ERR_MARK != 0) return f;  // no destination at all: reported as an error
+void odd_dest(State &S) {
+    if (S.ERR_MARK != 0) return;  // no destination at all: reported as an error
     if (S.MCHIP_NOTE == 0) S.MCHIP_NOTE = NOTE_CHECK_DEST;
     S.CHECK_IT = true;
-    return f;
 }
 
 // The direction registers that TRIS names by their port number.
@@ -113,7 +130,7 @@ static const TrisPort TRIS_PORTS[] = {
 };
 static_assert(std::size(TRIS_PORTS) == 3, "three direction registers");
 
-const TrisPort *find_tris_port(const State &S, const std::string &v) {
+const TrisPort *find_tris_port(const State &S, std::string_view v) {
     for (const TrisPort &row : TRIS_PORTS) {
         if (v != row.port || (row.c5x_only && (S.OPT_71 || S.OPT_84))) continue;
         // a part named by its name: TRISB only where port B is (TRIS 6 sets GPIO on a 12F508)
@@ -130,7 +147,7 @@ void EXPR_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
     GETOPERAND(S);  // may be empty: an argument of a macro call left out
     REPLACE_EXPR(S, S.OPERAND);
-    PUT_BACK(S, start, S.OPERAND.str() + with_arg(x));
+    put_operands(S, start, {S.OPERAND.view(), comma_for(x), x});
 }
 
 // LCALL and LGOTO: VASK's PAGECALL and PAGEJUMP set the page bits of a part
@@ -147,81 +164,79 @@ void PAGE_OPERAND(State &S, std::string_view x) {
 
 void LITERAL_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
-    PUT_BACK(S, start, "#" + fetch_expr(S) + with_arg(x));
+    put_operands(S, start, {"#", fetch_expr(S).view(), comma_for(x), x});
 }
 
 void ARITH_OPERANDS(State &S, std::string_view) {
     const int start = S.CUR;
-    const std::string f = fetch_reg(S);
-    std::string d, t;
-    if (!fetch_dest(S, d) || d == "SAME")
-        t = "W," + f;  // the register receives the result
-    else if (d == "W")
-        t = f + ",W";
-    else
-        t = odd_dest(S, f);
-    PUT_BACK(S, start, t);
+    const std::string_view f = fetch_reg(S).view();
+    if (!fetch_dest(S) || S.OPERAND == "SAME") {
+        put_operands(S, start, {"W,", f});  // the register receives the result
+    } else if (S.OPERAND == "W") {
+        put_operands(S, start, {f, ",W"});
+    } else {
+        odd_dest(S);
+        put_operands(S, start, {f});
+    }
 }
 
 void BIT_OPERANDS(State &S, std::string_view) {
     const int start = S.CUR;
-    const std::string f = fetch_reg(S);
+    const std::string_view f = fetch_reg(S).view();
     EXPECT_COMMA(S);
-    const std::string b = fetch_expr(S);
-    PUT_BACK(S, start, f + ":#" + b);
+    const std::string_view b = fetch_expr(S).view();
+    put_operands(S, start, {f, ":#", b});
 }
 
 void REG_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
-    PUT_BACK(S, start, fetch_reg(S) + with_arg(x));
+    put_operands(S, start, {fetch_reg(S).view(), comma_for(x), x});
 }
 
 void MOVE_OPERANDS(State &S, std::string_view) {
     const int start = S.CUR;
-    const std::string f = fetch_reg(S);
-    std::string d, t;
-    if (!fetch_dest(S, d) || d == "SAME")
-        t = f + "," + f;  // the register moved onto itself
-    else if (d == "W")
-        t = f + ",W";
-    else
-        t = odd_dest(S, f);
-    PUT_BACK(S, start, t);
+    const std::string_view f = fetch_reg(S).view();
+    if (!fetch_dest(S) || S.OPERAND == "SAME") {
+        put_operands(S, start, {f, ",", f});  // the register moved onto itself
+    } else if (S.OPERAND == "W") {
+        put_operands(S, start, {f, ",W"});
+    } else {
+        odd_dest(S);
+        put_operands(S, start, {f});
+    }
 }
 
 void REG_DEST_OPERANDS(State &S, std::string_view) {
     const int start = S.CUR;
-    const std::string f = fetch_reg(S);
-    std::string d, t;
-    if (!fetch_dest(S, d) || d == "SAME")
-        t = f;  // VASK leaves out the register as destination
-    else if (d == "W")
-        t = f + ",W";
-    else
-        t = odd_dest(S, f);
-    PUT_BACK(S, start, t);
+    const std::string_view f = fetch_reg(S).view();
+    if (!fetch_dest(S) || S.OPERAND == "SAME") {
+        put_operands(S, start, {f});  // VASK leaves out the register as destination
+    } else if (S.OPERAND == "W") {
+        put_operands(S, start, {f, ",W"});
+    } else {
+        odd_dest(S);
+        put_operands(S, start, {f});
+    }
 }
 
 void PREFIX_REG_OPERAND(State &S, std::string_view x) {
     const int start = S.CUR;
-    PUT_BACK(S, start, std::string(x) + "," + fetch_reg(S));
+    put_operands(S, start, {x, ",", fetch_reg(S).view()});
 }
 
 void TRIS_OPERAND(State &S, std::string_view x) {
     const int suffix_digit = S.SYM_START + 5;  // the last character of "MOVE.8"
     const int start = S.CUR;
-    const std::string v = fetch_expr(S);
+    const std::string_view v = fetch_expr(S).view();
     const TrisPort *port = find_tris_port(S, v);
-    std::string name;
     if (port) {
-        name = port->name;
         // the direction register of port A has a data size of its own
         if (port->trisa_size && !S.OPT_NODATASIZE && suffix_digit < S.LINE.length())
             S.LINE[suffix_digit] = S.SIZE_TRISA.at(S.SIZE_TRISA.length());
+        put_operands(S, start, {x, ",", port->name});
     } else {
-        name = "TRIS^" + v;
+        put_operands(S, start, {x, ",TRIS^", v});
     }
-    PUT_BACK(S, start, std::string(x) + "," + name);
 }
 
 }  // namespace c5x_vask

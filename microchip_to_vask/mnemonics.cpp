@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "mchip_lines.h"
 #include "diagnostics.h"
@@ -35,9 +37,9 @@ enum class Size {
 struct Mnemonic {
     const char *mchip;
     Condition condition;
-    const char *word;
+    std::string_view word;
     Size size;
-    const char *tail;
+    std::string_view tail;
     OperandForm form;  // null: no operand is read
     const char *arg;   // the text argument of the form
 };
@@ -233,24 +235,21 @@ bool condition_holds(const State &S, Condition c) {
 }
 
 // The rows of all tables in search order.
-const Mnemonic &row_at(size_t n) {
-    for (const Table &table : TABLES) {
-        if (n < table.count) return table.rows[n];
-        n -= table.count;
-    }
-    return TABLES[0].rows[0];  // not reached: n counts the rows
-}
-
-size_t row_count() {
-    size_t n = 0;
-    for (const Table &table : TABLES) n += table.count;
-    return n;
+const std::vector<const Mnemonic *> &all_rows() {
+    static const std::vector<const Mnemonic *> rows = [] {
+        std::vector<const Mnemonic *> list;
+        for (const Table &table : TABLES)
+            for (size_t n = 0; n < table.count; ++n) list.push_back(&table.rows[n]);
+        return list;
+    }();
+    return rows;
 }
 
 const Mnemonic *find_mnemonic(const State &S, const String32 &word) {
-    static const platform::WordIndex index(row_count(), [](size_t n) { return row_at(n).mchip; });
+    const std::vector<const Mnemonic *> &rows = all_rows();
+    static const platform::WordIndex index(rows.size(), [&rows](size_t n) { return rows[n]->mchip; });
     for (int n = index.find(word.view()); n != platform::WordIndex::NONE; n = index.next(n)) {
-        const Mnemonic &row = row_at(static_cast<size_t>(n));
+        const Mnemonic &row = *rows[static_cast<size_t>(n)];
         if (condition_holds(S, row.condition)) return &row;
     }
     return nullptr;
@@ -275,11 +274,24 @@ bool gives_words(const Mnemonic &row) {
            within(SPECIAL_MNEMONICS, std::size(SPECIAL_MNEMONICS)) || row.form == DATA_OPERANDS;
 }
 
-std::string vask_word(const State &S, const Mnemonic &row) {
-    std::string word = row.word;
-    if (row.size == Size::DATA) word += S.SIZE_DATA.str();
-    if (row.size == Size::OPTION) word += S.SIZE_OPTION.str();
-    return word + row.tail;
+// The VASK word of a row, with its data size and tail, put together in a
+// buffer of its own (the longest, MOVE.6<TAB>W,OPTION, has 15 characters).
+struct VaskWord {
+    char text[32];
+    size_t length = 0;
+    void append(std::string_view piece) {
+        for (const char c : piece)
+            if (length < sizeof text) text[length++] = c;
+    }
+    std::string_view view() const { return std::string_view(text, length); }
+};
+
+std::string_view vask_word(const State &S, const Mnemonic &row, VaskWord &word) {
+    word.append(row.word);
+    if (row.size == Size::DATA) word.append(S.SIZE_DATA.view());
+    if (row.size == Size::OPTION) word.append(S.SIZE_OPTION.view());
+    word.append(row.tail);
+    return word.view();
 }
 
 }  // namespace
@@ -308,7 +320,10 @@ bool TRANSLATE_MNEMONIC(State &S) {
     if (S.USES_GPASM_TEXT && row->form != DEFINE_NAME && row->form != UNDEFINE_NAME) {
         S.MCHIP_NOTE = NOTE_CONDITIONAL_TEXT;  // the assembler puts the text in
     } else {
-        if (*row->word) REPLACE_WORD(S, n, vask_word(S, *row));
+        if (!row->word.empty()) {
+            VaskWord word;
+            REPLACE_WORD(S, n, vask_word(S, *row, word));
+        }
         if (row->form) row->form(S, row->arg);
     }
     // In a program assembled as an object the linker gives the byte of an

@@ -1,6 +1,7 @@
 #include "registers.h"
 
 #include <iterator>
+#include <string_view>
 
 #include "expressions.h"
 #include "processor.h"
@@ -25,7 +26,7 @@ enum class Processor {
 struct RegisterName {
     const char *operand;  // the whole operand text
     Processor processor;  // options under which the row counts
-    const char *vask;     // VASK register name
+    std::string_view vask;  // VASK register name
 };
 static const RegisterName REGISTER_NAMES[] = {
     // operand processor            VASK
@@ -48,8 +49,8 @@ static const RegisterName REGISTER_NAMES[] = {
 static_assert(std::size(REGISTER_NAMES) == 15, "15 register operands");
 
 struct Destination {
-    const char *operand;  // the whole destination text
-    const char *vask;     // VASK destination
+    const char *operand;    // the whole destination text
+    std::string_view vask;  // VASK destination
 };
 static const Destination DESTINATIONS[] = {
     // operand VASK
@@ -76,7 +77,7 @@ bool processor_holds(const State &S, Processor p) {
 // The register of the part at a one-digit address (the other numbers stay
 // numbers, as they do on every processor).
 bool part_register(const State &S, Line &operand) {
-    if (!PART_REGISTERS(S) || operand.length() != 1 || operand.at(1) < '0' || operand.at(1) > '9') return false;
+    if (operand.length() != 1 || operand.at(1) < '0' || operand.at(1) > '9' || !PART_REGISTERS(S)) return false;
     const std::string name = PART_REGISTER_NAME(S, operand.at(1) - '0');
     if (name.empty()) return false;
     operand = name;
@@ -89,7 +90,8 @@ void TRANSLATE_REG(State &S, Line &operand) {
     static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].operand; });
     for (int i = index.find(operand.view()); i != platform::WordIndex::NONE; i = index.next(i)) {
         if (processor_holds(S, REGISTER_NAMES[i].processor)) {
-            operand = REGISTER_NAMES[i].vask;
+            operand.clear();
+            operand.append(REGISTER_NAMES[i].vask);  // cheaper than a whole assignment
             return;
         }
     }
@@ -101,7 +103,8 @@ void TRANSLATE_DEST(State &S, Line &operand) {
     static const platform::WordIndex index(std::size(DESTINATIONS), [](size_t i) { return DESTINATIONS[i].operand; });
     const int i = index.find(operand.view());
     if (i != platform::WordIndex::NONE) {
-        operand = DESTINATIONS[i].vask;
+        operand.clear();
+        operand.append(DESTINATIONS[i].vask);  // cheaper than a whole assignment
         return;
     }
     // any other form of 0 or 1 (0x01, 01H, .1, a symbol of the file)

@@ -9,11 +9,6 @@ namespace c5x_vask {
 
 using platform::upcase;
 
-bool is_blank(char c) { return c == ' ' || c == TAB; }
-bool is_symbol_start(char c) { return (c >= 'A' && c <= 'Z') || c == '?' || c == '_'; }
-bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9'); }
-bool is_quote(char c) { return c == '\'' || c == '"'; }
-
 size_t behind_quoted(std::string_view text, size_t pos) {
     const size_t close = text.find(text[pos], pos + 1);
     return close == std::string_view::npos ? text.size() : close + 1;
@@ -87,6 +82,13 @@ void LOAD_LINE(State &S, std::string_view text) {
     S.CUR = 1;
 }
 
+void READ_LINE(State &S) {
+    S.INPUT.read_line(S.LINE);  // the line in place, so it is copied once
+    if (S.OPT_DEBUG) platform::con_writeln(S.LINE.view());
+    S.LINE.append(EOL_MARK);
+    S.CUR = 1;
+}
+
 std::string_view LINE_TEXT(const State &S) { return S.LINE.view().substr(0, mark_pos(S) - 1); }
 
 void LINE_INSERT(State &S, int pos, std::string_view text) {
@@ -111,16 +113,6 @@ void LINE_REPLACE(State &S, int pos, int count, std::string_view text) {
 }
 
 // ---- tests and skips ---------------------------------------------------------
-
-char CUR_CHAR(const State &S) { return char_at(S, S.CUR); }
-bool AT_BLANK(const State &S) { return is_blank(CUR_CHAR(S)); }
-bool AT_END(const State &S) { return CUR_CHAR(S) == EOL_MARK; }
-bool AT_SEMICOLON(const State &S) { return CUR_CHAR(S) == ';'; }
-bool AT_COMMA(const State &S) { return CUR_CHAR(S) == ','; }
-
-void SKIP_BLANKS(State &S) {
-    while (AT_BLANK(S)) ++S.CUR;
-}
 
 void SKIP_TO_END(State &S) {
     while (!AT_END(S)) ++S.CUR;
@@ -156,52 +148,73 @@ void CHECK_END(State &S) {
 // ---- symbols and operands ----------------------------------------------------
 
 void GET_SYMBOL(State &S) {
-    S.SYM_START = S.CUR;
-    S.SYMBOL.clear();
-    if (is_symbol_start(upcase(CUR_CHAR(S)))) {
-        while (is_symbol_char(upcase(CUR_CHAR(S)))) {
-            S.SYMBOL.append(upcase(CUR_CHAR(S)));  // a longer name is cut to 32
-            ++S.CUR;
-        }
-    }
-    S.SYM_END = S.CUR;
+    // the line and the cursor held apart from the state, which the symbol's
+    // characters are written into
+    const std::string_view line = S.LINE.view();
+    const int last = static_cast<int>(line.size()) - 1;  // the end-of-line mark stands behind
+    const auto at = [line, last](int pos) { return pos >= 1 && pos <= last ? line[static_cast<size_t>(pos - 1)] : EOL_MARK; };
+    const int start = S.CUR;
+    int cur = start;
+    String32 &symbol = S.SYMBOL;
+    symbol.clear();
+    if (is_symbol_start(upcase(at(cur))))
+        for (char c; is_symbol_char(c = upcase(at(cur))); ++cur) symbol.append(c);  // a longer name is cut to 32
+    S.SYM_START = start;
+    S.CUR = cur;
+    S.SYM_END = cur;
 }
 
 void GETOPERAND(State &S) {
     const int start = S.CUR;
     // up to the comma, the comment or the end; a character constant is one
     // unit, and so is a quoted number
-    while (!AT_END(S) && !AT_COMMA(S) && !AT_SEMICOLON(S)) {
-        char q = CUR_CHAR(S);
-        if (const int number = quoted_number_length(S.LINE, start, S.CUR))
-            S.CUR += number;
-        else if (is_quote(q) && printable(char_at(S, S.CUR + 1)) && char_at(S, S.CUR + 2) == q)
-            S.CUR += char_at(S, S.CUR + 3) == q ? 4 : 3;
-        else
-            ++S.CUR;
+    int cur = start;
+    bool lower = false;  // a lower-case letter may be read (within quotes: may be)
+    for (;;) {
+        const char q = char_at(S, cur);
+        if (q == EOL_MARK || q == ',' || q == ';') break;
+        const char next = char_at(S, cur + 1);
+        int number = 0;
+        if (is_quote(next) && (number = quoted_number_length(S.LINE, start, cur)) != 0) {
+            cur += number;
+            lower = true;
+        } else if (is_quote(q) && printable(next) && char_at(S, cur + 2) == q) {
+            cur += char_at(S, cur + 3) == q ? 4 : 3;
+            lower = true;
+        } else {
+            lower = lower || (q >= 'a' && q <= 'z');
+            ++cur;
+        }
     }
+    S.CUR = cur;
     // step back over the blanks in front of a comment
     while (S.CUR - 1 > start && is_blank(char_at(S, S.CUR - 1))) --S.CUR;
 
-    Line &op = S.OPERAND;
+    // the text read, without blanks at either end
+    std::string_view text;
     if (S.CUR > start && start >= 1 && start <= S.LINE.length())
-        op = S.LINE.view().substr(static_cast<size_t>(start - 1), static_cast<size_t>(S.CUR - start));
-    else
-        op.clear();
-    while (!op.empty() && is_blank(op.at(op.length()))) op.set_length(op.length() - 1);
-    while (!op.empty() && is_blank(op.at(1))) op.erase(1, 1);
+        text = S.LINE.view().substr(static_cast<size_t>(start - 1), static_cast<size_t>(S.CUR - start));
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    Line &op = S.OPERAND;
+    op.clear();
+    op.append(text);  // cheaper than a whole assignment
 
     // upper case, except the character of a one-character constant; a quoted
     // number is converted whole, so that its closing quote opens no constant
-    int i = 1;
-    while (i <= op.length()) {
-        char q = op.at(i);
-        if (const int number = quoted_number_length(op, 1, i)) {
+    // (nothing to do where no lower-case letter was read)
+    int i = lower ? 1 : op.length() + 1;
+    const int length = op.length();
+    while (i <= length) {
+        const char q = op[i];
+        const char next = op.at(i + 1);
+        int number = 0;
+        if (is_quote(next) && (number = quoted_number_length(op, 1, i)) != 0) {
             for (int end = i + number; i < end; ++i) op[i] = upcase(op[i]);
-        } else if (is_quote(q) && op.at(i + 2) == q && printable(op.at(i + 1))) {
+        } else if (is_quote(q) && op.at(i + 2) == q && printable(next)) {
             i += op.at(i + 3) == q ? 4 : 3;
         } else {
-            op[i] = upcase(op[i]);
+            op[i] = upcase(q);
             ++i;
         }
     }

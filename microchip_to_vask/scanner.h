@@ -17,10 +17,10 @@ constexpr int ERR_OPERAND_EXPECTED = 44;
 constexpr int ERR_END_EXPECTED = 46;
 
 // Character classes; letters are expected in upper case.
-bool is_blank(char c);
-bool is_symbol_start(char c);
-bool is_symbol_char(char c);
-bool is_quote(char c);
+inline bool is_blank(char c) { return c == ' ' || c == TAB; }
+inline bool is_symbol_start(char c) { return (c >= 'A' && c <= 'Z') || c == '?' || c == '_'; }
+inline bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9'); }
+inline bool is_quote(char c) { return c == '\'' || c == '"'; }
 // Behind the quoted part that opens at pos (a text, a character constant, the
 // digits of B'0101'), or behind the end when it is not closed.
 size_t behind_quoted(std::string_view text, size_t pos);
@@ -28,6 +28,9 @@ size_t behind_quoted(std::string_view text, size_t pos);
 // Puts text (a source line, whole) into LINE with the end-of-line mark
 // behind it. CUR goes to 1.
 void LOAD_LINE(State &S, std::string_view text);
+// Reads the next source line, whatever its length, into LINE with the
+// end-of-line mark behind it (shown first under "/D"). CUR goes to 1.
+void READ_LINE(State &S);
 // LINE without its end-of-line mark.
 std::string_view LINE_TEXT(const State &S);
 
@@ -37,13 +40,18 @@ void LINE_DELETE(State &S, int pos, int count);
 void LINE_REPLACE(State &S, int pos, int count, std::string_view text);
 
 // The character at CUR; the end-of-line mark at and behind the end.
-char CUR_CHAR(const State &S);
-bool AT_BLANK(const State &S);
-bool AT_END(const State &S);
-bool AT_SEMICOLON(const State &S);
-bool AT_COMMA(const State &S);
+inline char CUR_CHAR(const State &S) {
+    const int length = S.LINE.length();  // the end-of-line mark stands last
+    return S.CUR >= 1 && S.CUR < length ? S.LINE[S.CUR] : EOL_MARK;
+}
+inline bool AT_BLANK(const State &S) { return is_blank(CUR_CHAR(S)); }
+inline bool AT_END(const State &S) { return CUR_CHAR(S) == EOL_MARK; }
+inline bool AT_SEMICOLON(const State &S) { return CUR_CHAR(S) == ';'; }
+inline bool AT_COMMA(const State &S) { return CUR_CHAR(S) == ','; }
 
-void SKIP_BLANKS(State &S);
+inline void SKIP_BLANKS(State &S) {
+    while (AT_BLANK(S)) ++S.CUR;
+}
 void SKIP_TO_END(State &S);
 bool SKIP_COMMA(State &S);
 void EXPECT_COMMA(State &S);

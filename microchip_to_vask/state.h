@@ -80,7 +80,7 @@ struct State {
     bool PART_BY_HEADER;         // ... named by the include of its header alone
     bool PART_PROCSET_WRITTEN;   // the .PROCSET in front of that include is written
     int RADIX;  // of numbers without a radix: 16 until RADIX or LIST R= changes it
-    std::map<std::string, long> VALUES;        // symbols whose value is known
+    std::map<std::string, long, std::less<>> VALUES;  // symbols whose value is known
     std::map<std::string, std::string> TEXTS;  // #define NAME text, put in where NAME is used
     // #define NAME(a,b) text: the parameters of NAME, upper case, put in by the arguments
     std::map<std::string, std::vector<std::string>> TEXT_PARAMETERS;

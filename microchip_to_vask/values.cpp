@@ -1,5 +1,6 @@
 #include "values.h"
 
+#include <array>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -103,6 +104,20 @@ bool builtin_value(std::string_view name, long &value) {
     return false;
 }
 
+// The radix prefixes of VASK numbers (10'25, 16'1F ...).
+struct RadixPrefix {
+    std::string_view digits;  // in front of the apostrophe
+    int radix;
+};
+static const RadixPrefix RADIX_PREFIXES[] = {
+    // digits radix
+    {"2", 2},
+    {"8", 8},
+    {"10", 10},
+    {"16", 16},
+};
+static_assert(std::size(RADIX_PREFIXES) == 4, "four radix prefixes");
+
 int digit_value(char c) {
     c = platform::upcase(c);
     if (c >= '0' && c <= '9') return c - '0';
@@ -133,10 +148,11 @@ struct Evaluation {
         size_t p = pos;
         while (digit_value(at(p)) < 10) ++p;
         if (at(p) == '\'' && p > pos) {
-            const std::string radix(text.substr(pos, p - pos));
-            if (radix == "2" || radix == "8" || radix == "10" || radix == "16") {
+            const std::string_view prefix = text.substr(pos, p - pos);
+            for (const RadixPrefix &row : RADIX_PREFIXES) {
+                if (prefix != row.digits) continue;
                 pos = p + 1;
-                return digits(std::stoi(radix), value);
+                return digits(row.radix, value);
             }
         }
         return digits(S.RADIX, value);
@@ -159,7 +175,7 @@ struct Evaluation {
             const size_t first = pos;
             while (is_symbol_char(at(pos))) ++pos;
             const std::string_view name = text.substr(first, pos - first);
-            auto known = S.VALUES.find(std::string(name));
+            auto known = S.VALUES.find(name);
             if (known != S.VALUES.end())
                 value = known->second;
             else if (!builtin_value(name, value))
@@ -181,6 +197,13 @@ struct Evaluation {
     }
 
     const BinaryOperator *binary_at(int level) const {
+        // the first characters of the operators, so that most places are passed at one look
+        static const std::array<bool, 256> first = [] {
+            std::array<bool, 256> chars{};
+            for (const BinaryOperator &op : BINARY_OPERATORS) chars[static_cast<unsigned char>(op.word[0])] = true;
+            return chars;
+        }();
+        if (!first[static_cast<unsigned char>(at(pos))]) return nullptr;
         for (const BinaryOperator &op : BINARY_OPERATORS)
             if (op.level == level && starts(op.word)) return &op;
         return nullptr;

@@ -127,6 +127,10 @@ TEST_F(Expressions, OperatorsSymbolsAndBlanks) {
         {"A<B", "A<B"},       {"A=B", "A=B"},     {"(A*2-B)/4", "(A*2-B)/4"},
         {"A1B\tH", "A1BH"},   {"_X?1+0x10", "_X?1+16'10"},
         {"B", "B"},           {"QUAD", "QUAD"},   {"", ""},
+        // one symbol or one run of digits stays as it is; lower-case letters
+        // and a quote behind a letter are no symbol of their own
+        {"?X_1", "?X_1"},     {"0", "0"},         {"0123", "0123"}, {"abc", "abc"},
+        {"X1+Y", "X1+Y"},     {"B'1'+C", "2'1+C"}, {"Z'", "Z'"},
     };
     for (const Case &c : cases) EXPECT_EQ(expr(c.in), c.out) << c.in;
 }
@@ -155,6 +159,8 @@ TEST_F(Expressions, Values) {
         {"9223372036854775807+1", false, 0}, {"-9223372036854775807-2", false, 0},
         {"(-9223372036854775807-1)/-1", false, 0}, {"-(-9223372036854775807-1)", false, 0},
         {"4294967296.SL.31", false, 0},      {"1.SL.31", true, 2147483648L},
+        // three double quotes: the constant reaches past the end of the text
+        {"\"\"\"", false, 0},
     };
     for (const ValueCase &c : cases) {
         long value = 12345;
