@@ -101,6 +101,7 @@ public:
     // texts written end.
     void write(std::string_view text) {
         if (text.size() < room_) {  // room in the block
+            if (text.empty()) return;  // (an empty view may point nowhere)
             std::memcpy(block_.get() + held_, text.data(), text.size());
             held_ += text.size();
             room_ -= text.size();
