@@ -559,11 +559,7 @@ void FIND_OWN_NAMES(State &S) {
     if (!source.open_read(path)) return;
     source.skip_byte_order_mark();
     NameSurvey survey;
-    Line line;
-    while (!source.eof()) {
-        source.read_line(line);
-        SURVEY_LINE(S, survey, line.view());
-    }
+    while (!source.eof()) SURVEY_LINE(S, survey, source.read_line_view());
     GIVE_OWN_NAMES(S, survey);
     S.ASKED_NAMES = survey.asked;
     S.UNDEFINED_NAMES = survey.undefined;

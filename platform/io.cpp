@@ -51,8 +51,17 @@ const char *line_stop(const char *p, const char *end) {
         }
         p += 8;
     }
-    while (p != end && *p != '\n' && *p != '\r' && *p != END_OF_TEXT) ++p;
-    return p;
+    if (p == end || !little_endian()) {
+        while (p != end && *p != '\n' && *p != '\r' && *p != END_OF_TEXT) ++p;
+        return p;
+    }
+    // the last bytes, with zero bytes (none of the three) behind them
+    uint64_t word = 0;
+    std::memcpy(&word, p, static_cast<size_t>(end - p));
+    const uint64_t found = bytes_equal(word, '\n') | bytes_equal(word, '\r') | bytes_equal(word, END_OF_TEXT);
+    if (found == 0) return end;
+    const uint64_t lowest = found & (0 - found);
+    return p + (((lowest >> 7) * 0x0001020304050607u) >> 56);
 }
 
 bool exists(const std::string &path) {

@@ -95,6 +95,8 @@ public:
     void read_line(ShortString<CAP> &line) { line.assign(next_line(CAP)); }
     // The next line whole, whatever its length.
     void read_line(LineString &line) { line.assign(next_line(WHOLE_LINE)); }
+    // The next line whole, not copied: valid until the next read.
+    std::string_view read_line_view() { return next_line(WHOLE_LINE); }
 
     // A text goes whole into the block, or the block goes first: where an
     // output file is also the console, the pieces of the two meet where the
