@@ -23,8 +23,16 @@ constexpr size_t VASK_NAME_LENGTH = 32;
 // What a character is to a name as gpasm reads it, one table for every
 // character: a name starts with a letter, "_", "?" or "@" and goes on with
 // those, digits, "." and "#"; ".", "#" and "@" are in no VASK name; a name
-// that holds none of them nor "_" tells the survey nothing of its own.
-enum : unsigned char { NAME_START = 1, NAME_CHAR = 2, FOREIGN = 4, NOTED = 8, QUOTE_OR_COMMENT = 16 };
+// that holds none of them nor "_" tells the survey nothing of its own; an
+// assignment operator (+=, <<=, =, ++ ...) begins with one of "+-*/%<>&|^=".
+enum : unsigned char {
+    NAME_START = 1,
+    NAME_CHAR = 2,
+    FOREIGN = 4,
+    NOTED = 8,
+    QUOTE_OR_COMMENT = 16,
+    OPERATOR_START = 32,
+};
 
 constexpr unsigned char class_of_char(int c) {
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -36,6 +44,7 @@ constexpr unsigned char class_of_char(int c) {
     if (foreign) k |= FOREIGN;
     if (foreign || c == '_') k |= NOTED;
     if (c == ';' || c == '\'' || c == '"') k |= QUOTE_OR_COMMENT;
+    if (std::string_view("+-*/%<>&|^=").find(static_cast<char>(c)) != std::string_view::npos) k |= OPERATOR_START;
     return k;
 }
 
@@ -76,22 +85,20 @@ size_t behind_quote(std::string_view text, size_t pos) {
 
 // The statement of a line: up to its comment (quoted parts passed over);
 // noted tells whether some name in it may hold "_" or a character VASK has
-// not.
+// not (names are read outside quoted parts only).
 std::string_view statement_of(std::string_view line, bool &noted) {
-    unsigned char seen = 0;
+    noted = false;
     size_t p = 0;
-    while (p < line.size()) {
-        const unsigned char kind = CHAR_CLASSES.of[static_cast<unsigned char>(line[p])];
-        seen |= kind;
-        if (!(kind & QUOTE_OR_COMMENT)) {
+    for (;;) {
+        while (p < line.size() && !char_is(line[p], QUOTE_OR_COMMENT | NOTED)) ++p;
+        if (p == line.size() || line[p] == ';') break;
+        if (char_is(line[p], NOTED)) {
+            noted = true;
             ++p;
-        } else if (line[p] == ';') {
-            break;
         } else {
             p = behind_quote(line, p);
         }
     }
-    noted = (seen & NOTED) != 0;  // names are read outside quoted parts only
     return line.substr(0, p);
 }
 std::string_view statement_of(std::string_view line) {
@@ -111,18 +118,28 @@ bool is_word(std::string_view word, std::string_view w) {
 static const char *const DOT_DIRECTIVES[] = {".DEF", ".DIM", ".DIRECT", ".EOF", ".FILE", ".IDENT", ".LINE", ".SET", ".TYPE"};
 static_assert(std::size(DOT_DIRECTIVES) == 9, "nine directives of gpasm begin with a dot");
 
-// Behind the name that begins at p in text, as gpasm reads names; p when none
-// begins there. A dot in front of a name is part of it (.x), not in front of
-// digits (.25, a number).
-size_t name_end(std::string_view text, size_t p) {
-    const size_t first = p;
-    if (p < text.size() && text[p] == '.' && p + 1 < text.size() && name_start(text[p + 1])) ++p;
-    if (p >= text.size() || !name_start(text[p])) return first;
+// Behind the characters of a name from p on.
+size_t name_chars_end(std::string_view text, size_t p) {
     while (p < text.size() && name_char(text[p])) ++p;
-    if (text[first] == '.')
-        for (const char *d : DOT_DIRECTIVES)
-            if (is_word(text.substr(first, p - first), d)) return first;
     return p;
+}
+
+// Behind the name that begins with the dot at first (.x); first when the dot
+// stands in front of digits (.25, a number) or begins a directive of gpasm.
+size_t dotted_name_end(std::string_view text, size_t first) {
+    if (first + 1 >= text.size() || !name_start(text[first + 1])) return first;
+    const size_t p = name_chars_end(text, first + 1);
+    for (const char *d : DOT_DIRECTIVES)
+        if (is_word(text.substr(first, p - first), d)) return first;
+    return p;
+}
+
+// Behind the name that begins at p in text, as gpasm reads names; p when none
+// begins there.
+inline size_t name_end(std::string_view text, size_t p) {
+    if (p < text.size() && text[p] == '.') return dotted_name_end(text, p);
+    if (p >= text.size() || !name_start(text[p])) return p;
+    return name_chars_end(text, p + 1);
 }
 
 // Calls visit(first, length) for each name of the statement, as gpasm reads
@@ -203,24 +220,64 @@ struct Reader {
 };
 
 // The operators that make the word in front of them a name that gets a value.
-static const char *const ASSIGNING_WORDS[] = {"EQU", "SET"};
-static const char *const ASSIGNING_OPERATORS[] = {"+=", "-=", "*=", "/=", "%=", "<<=", ">>=",
-                                                  "&=", "|=", "^=", "++", "--", "="};
+static constexpr std::string_view ASSIGNING_WORDS[] = {"EQU", "SET"};
+static constexpr std::string_view ASSIGNING_OPERATORS[] = {"+=", "-=", "*=", "/=", "%=", "<<=", ">>=",
+                                                           "&=", "|=", "^=", "++", "--", "="};
 static_assert(std::size(ASSIGNING_OPERATORS) == 13, "13 assignment operators");
 
-bool assigning_at(const Reader &r) {
-    const std::string_view rest = r.text.substr(r.p);
-    if (!rest.empty() && std::string_view("+-*/%<>&|^=").find(rest[0]) != std::string_view::npos) {
-        for (const char *op : ASSIGNING_OPERATORS) {
-            const std::string_view o = op;
-            if (rest.compare(0, o.size(), o) == 0) return !(o == "=" && rest.size() > 1 && rest[1] == '=');
-        }
+// The head of a statement, read once: its first word and the name behind
+// the blanks behind it, with what the tables make of them.
+struct Head {
+    std::string_view statement;
+    std::string_view first;      // the first word with its "#" (#define)
+    std::string_view word;       // the first word without it
+    size_t behind = 0;           // behind the first word
+    size_t next_at = 0;          // behind the blanks behind it
+    std::string_view next_name;  // the name there (empty when none begins there)
+    std::string_view next;       // that name when it stands alone (a blank, ":" or the end behind it)
+    WordFacts first_facts, word_facts, next_facts;
+
+    char at(size_t p) const { return p < statement.size() ? statement[p] : EOL_MARK; }
+    bool column1() const { return first.data() == statement.data(); }
+    bool preprocessor() const { return first.size() > word.size(); }
+    size_t next_end() const { return next_at + next_name.size(); }
+};
+
+// The head of statement; facts(word) tells what the tables make of a word.
+template <typename Facts>
+Head head_of(std::string_view statement, Facts facts) {
+    Head h;
+    h.statement = statement;
+    Reader r{statement, 0};
+    r.blanks();
+    const size_t first_at = r.p;
+    if (r.at() == '#') ++r.p;
+    h.word = r.name();
+    h.behind = r.p;
+    h.first = statement.substr(first_at, h.behind - first_at);
+    r.blanks();
+    h.next_at = r.p;
+    h.next_name = r.name();
+    if (is_blank(r.at()) || r.at() == ':' || r.at() == EOL_MARK) h.next = h.next_name;
+    h.word_facts = facts(h.word);
+    h.first_facts = h.preprocessor() ? facts(h.first) : h.word_facts;
+    // the name behind an indented known word is an operand, which tells
+    // nothing (the operands of INCLUDE, LIST ... name no symbol at all)
+    const bool operand_behind = !h.column1() && h.word_facts.known && !h.first_facts.no_name;
+    if (!operand_behind) h.next_facts = facts(h.next);
+    return h;
+}
+
+// Whether the head's first word is followed by an assignment (EQU, SET, =, += ...).
+bool assigning(const Head &h) {
+    const std::string_view rest = h.statement.substr(h.next_at);
+    if (!rest.empty() && char_is(rest[0], OPERATOR_START)) {
+        for (const std::string_view op : ASSIGNING_OPERATORS)
+            if (rest.compare(0, op.size(), op) == 0) return !(op == "=" && rest.size() > 1 && rest[1] == '=');
         return false;
     }
-    Reader w = r;
-    const std::string_view word = w.name();
-    for (const char *a : ASSIGNING_WORDS)
-        if (is_word(word, a)) return true;
+    for (const std::string_view a : ASSIGNING_WORDS)
+        if (is_word(h.next_name, a)) return true;
     return false;
 }
 
@@ -242,33 +299,20 @@ bool known(const State &S, std::string_view word, bool &takes_operands) {
     return !word.empty() && KNOWN_WORD(S, upper_word, takes_operands);
 }
 
-// The first word of a statement and where it begins (its "#" included); r
-// goes behind it.
-std::string_view first_word(Reader &r, size_t &first) {
-    r.blanks();
-    first = r.p;
-    if (r.at() == '#') ++r.p;
-    return r.name();
-}
-
 // Whether the operands of the statement name no symbol (INCLUDE, LIST ...),
-// the directive standing first or behind a label; r stands behind the first
-// word, which begins at first.
+// the directive standing first or behind a label.
 template <typename Facts>
-bool names_no_symbol(Reader r, size_t first, std::string_view word, Facts facts) {
-    if (facts(r.text.substr(first, r.p - first)).no_name)
-        return !facts(r.peek_word()).known;  // not a label "Title nop"
-    if (r.at() == ':')
-        ++r.p;
-    else if (facts(word).known)
-        return false;
-    return facts(r.peek_word()).no_name;
+bool names_no_symbol(const Head &h, Facts facts) {
+    if (h.first_facts.no_name) return !h.next_facts.known;  // not a label "Title nop"
+    if (h.at(h.behind) == ':') return facts(Reader{h.statement, h.behind + 1}.peek_word()).no_name;
+    if (h.word_facts.known) return false;
+    return h.next_facts.no_name;
 }
 
 void define(NameSurvey &survey, std::string_view name) {
     if (name.empty() || has_foreign_char(name)) return;  // such names get a name of their own anyway
-    std::string spelling(name);
-    if (survey.defined_set.insert(spelling).second) survey.defined.push_back(spelling);
+    if (survey.defined_set.count(name)) return;
+    survey.defined_set.insert(survey.defined.emplace_back(name));
 }
 
 // Names in a comma list, each the first word of its item (CBLOCK names with
@@ -344,17 +388,12 @@ bool is_macro(const NameSurvey &survey, std::string_view word) {
 
 // Whether the known word in column 1 is the statement rather than a label,
 // as the translation takes it: unless a whole statement follows it.
-bool column1_statement(const State &S, NameSurvey &survey, std::string_view word, const Reader &behind) {
-    const bool takes = survey.words.facts(S, word).takes_operands;
-    const std::string_view next = behind.peek_word();
-    if (next.empty()) return !takes || !behind.at_end();
-    if (is_macro(survey, next)) return false;
-    const WordFacts next_facts = survey.words.facts(S, next);
-    if (!next_facts.known) return true;
-    Reader after = behind;
-    after.blanks();
-    after.name();
-    return takes && next_facts.takes_operands && after.at_end();
+bool column1_statement(const NameSurvey &survey, const Head &h) {
+    const bool takes = h.word_facts.takes_operands;
+    if (h.next.empty()) return !takes || h.next_at < h.statement.size();
+    if (is_macro(survey, h.next)) return false;
+    if (!h.next_facts.known) return true;
+    return takes && h.next_facts.takes_operands && Reader{h.statement, h.next_end()}.at_end();
 }
 
 // The names of a part's header (its registers and their bits, W and F) into names.
@@ -414,38 +453,14 @@ WordFacts FACTS_OF_WORD(const State &S, std::string_view word) {
     return facts;
 }
 
-WordFacts WordFactsCache::facts(const State &S, std::string_view word) {
-    uint64_t key = 0;
-    if (word.empty()) return WordFacts();
-    if (word.size() > sizeof key) return FACTS_OF_WORD(S, word);
-    for (size_t i = 0; i < word.size(); ++i) key |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
-    Slot &slot = slots_[(key * 0x9E3779B97F4A7C15u) >> 52];  // one of 4096
-    if (slot.key != key) {
-        slot.key = key;
-        slot.facts = FACTS_OF_WORD(S, word);
-    }
-    return slot.facts;
-}
-
 void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
     bool noted = false;
     const std::string_view statement = statement_of(line, noted);
-    Reader r{statement, 0};
-    const bool column1 = !is_blank(r.at());
-    size_t first_at = 0;
-    const std::string_view word = first_word(r, first_at);
-    const std::string_view first = statement.substr(first_at, r.p - first_at);  // with its "#"
-    if (is_word(first, "INCLUDE") || is_word(first, "#INCLUDE")) header_names(survey, statement);
-    std::string_view last;  // the word asked about last, a view into this line
-    WordFacts last_facts;
-    const auto facts = [&](std::string_view w) {
-        if (w.data() != last.data() || w.size() != last.size()) {
-            last = w;
-            last_facts = survey.words.facts(S, w);
-        }
-        return last_facts;
-    };
-    if (names_no_symbol(r, first_at, word, facts)) return;
+    const auto facts = [&](std::string_view w) { return survey.words.facts(S, w); };
+    const Head h = head_of(statement, facts);
+    const std::string_view word = h.word;
+    if (is_word(h.first, "INCLUDE") || is_word(h.first, "#INCLUDE")) header_names(survey, statement);
+    if (names_no_symbol(h, facts)) return;
     if (noted) {
         for_each_name(statement, [&](size_t at, size_t length) {
             const std::string_view name = statement.substr(at, length);
@@ -456,56 +471,50 @@ void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
     }
 
     if (survey.in_cblock) {
-        if (is_word(first, "ENDC")) survey.in_cblock = false;
+        if (is_word(h.first, "ENDC")) survey.in_cblock = false;
         else define_list(survey, Reader{statement, 0});
         return;
     }
-    if (first.size() > word.size()) {  // a preprocessor word
+    if (h.preprocessor()) {
         if (!is_word(word, "DEFINE")) {
-            condition(survey, facts(word).roles, r);
+            condition(survey, h.word_facts.roles, Reader{statement, h.behind});
             return;
         }
-        r.blanks();
-        const std::string_view name = r.name();
-        define(survey, name);
-        r.blanks();
-        if (survey.block_depth > 0 && !r.at_end()) survey.conditional_texts.insert(upper_cased(name));
+        define(survey, h.next_name);
+        if (survey.block_depth > 0 && !Reader{statement, h.next_end()}.at_end())
+            survey.conditional_texts.insert(upper_cased(h.next_name));
         return;
     }
     if (word.empty()) return;
-    if (r.at() == ':') {  // a label with its colon, then the statement
+    if (h.at(h.behind) == ':') {  // a label with its colon, then the statement
         define(survey, word);
-        ++r.p;
+        Reader r{statement, h.behind + 1};
         r.blanks();
         const std::string_view next = r.name();
         directive(survey, facts(next).roles, r);
         return;
     }
-    Reader behind = r;
-    r.blanks();
-    if (assigning_at(r)) {
+    if (assigning(h)) {
         define(survey, word);
         return;
     }
-    const std::string_view next = r.peek_word();
-    if (is_word(next, "MACRO")) {
+    if (is_word(h.next, "MACRO")) {
         define(survey, word);
         survey.macros.insert(std::string(word));
-        r.name();
-        define_list(survey, r);
+        define_list(survey, Reader{statement, h.next_end()});
         return;
     }
-    if (column1 && facts(word).known && column1_statement(S, survey, word, behind)) {
-        directive(survey, facts(word).roles, behind);
+    const bool column1 = h.column1();
+    if (column1 && h.word_facts.known && column1_statement(survey, h)) {
+        directive(survey, h.word_facts.roles, Reader{statement, h.behind});
     } else if (column1 && is_macro(survey, word)) {
         // a macro call in column 1
-    } else if (column1 || (!facts(word).known && !is_macro(survey, word) && !next.empty() &&
-                           (facts(next).known || is_macro(survey, next)))) {
+    } else if (column1 || (!h.word_facts.known && !is_macro(survey, word) && !h.next.empty() &&
+                           (h.next_facts.known || is_macro(survey, h.next)))) {
         define(survey, word);  // a label, in column 1 or indented in front of a statement
-        r.name();
-        directive(survey, facts(next).roles, r);
+        directive(survey, h.next_facts.roles, Reader{statement, h.next_end()});
     } else {
-        directive(survey, facts(word).roles, behind);
+        directive(survey, h.word_facts.roles, Reader{statement, h.behind});
     }
 }
 
@@ -581,10 +590,8 @@ void PUT_IN_OWN_NAMES(State &S) {
         if (own != S.OWN_NAMES.end()) found.push_back(Found{at, length, &own->second, &own->first});
     });
     if (found.empty()) return;
-    Reader r{statement, 0};
-    size_t first = 0;
-    const std::string_view word = first_word(r, first);
-    if (names_no_symbol(r, first, word, [&S](std::string_view w) { return FACTS_OF_WORD(S, w); })) return;
+    const auto facts = [&S](std::string_view w) { return FACTS_OF_WORD(S, w); };
+    if (names_no_symbol(head_of(statement, facts), facts)) return;
     std::string text;
     size_t copied = 0;
     for (const Found &f : found) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,7 +34,18 @@ WordFacts FACTS_OF_WORD(const State &S, std::string_view word);
 // up to eight characters: a source uses the same few words again and again.
 class WordFactsCache {
 public:
-    WordFacts facts(const State &S, std::string_view word);
+    WordFacts facts(const State &S, std::string_view word) {
+        if (word.empty()) return WordFacts();
+        if (word.size() > sizeof(uint64_t)) return FACTS_OF_WORD(S, word);
+        uint64_t key = 0;  // the spelling's characters, the first lowest
+        for (size_t i = word.size(); i-- > 0;) key = key << 8 | static_cast<unsigned char>(word[i]);
+        Slot &slot = slots_[(key * 0x9E3779B97F4A7C15u) >> 52];  // one of 4096
+        if (slot.key != key) {
+            slot.key = key;
+            slot.facts = FACTS_OF_WORD(S, word);
+        }
+        return slot.facts;
+    }
 
 private:
     struct Slot {
@@ -50,8 +62,8 @@ private:
 // that hold a "_" as VASK reads them (every name given holds one), and the
 // header names of the parts it includes.
 struct NameSurvey {
-    std::vector<std::string> defined;
-    std::unordered_set<std::string> defined_set;
+    std::deque<std::string> defined;                   // a deque: its strings stay where they are
+    std::unordered_set<std::string_view> defined_set;  // views of those strings
     std::vector<std::string> foreign;  // PLAY_D#2, A.B, @X
     std::unordered_set<std::string> foreign_set;
     std::unordered_set<std::string> taken;         // the names with "_", as VASK reads them
