@@ -65,11 +65,13 @@ bool name_start(char c) { return char_is(c, NAME_START); }
 bool name_char(char c) { return char_is(c, NAME_CHAR); }
 bool foreign_char(char c) { return char_is(c, FOREIGN); }
 
-bool has_foreign_char(std::string_view name) {
-    for (char c : name)
-        if (foreign_char(c)) return true;
+// Whether text holds a character of the kind.
+bool holds(std::string_view text, unsigned char kind) {
+    for (char c : text)
+        if (char_is(c, kind)) return true;
     return false;
 }
+bool has_foreign_char(std::string_view name) { return holds(name, FOREIGN); }
 
 // A name as VASK reads it: upper case, its first 32 characters.
 std::string vask_key(std::string_view name) { return upper_cased(name.substr(0, VASK_NAME_LENGTH)); }
@@ -84,11 +86,11 @@ size_t behind_quote(std::string_view text, size_t pos) {
 }
 
 // The statement of a line: up to its comment (quoted parts passed over);
-// noted tells whether some name in it may hold "_" or a character VASK has
-// not (names are read outside quoted parts only).
-std::string_view statement_of(std::string_view line, bool &noted) {
+// noted tells whether some name in it from `from` on may hold "_" or a
+// character VASK has not (names are read outside quoted parts only).
+std::string_view statement_of(std::string_view line, size_t from, bool &noted) {
     noted = false;
-    size_t p = 0;
+    size_t p = from;
     for (;;) {
         while (p < line.size() && !char_is(line[p], QUOTE_OR_COMMENT | NOTED)) ++p;
         if (p == line.size() || line[p] == ';') break;
@@ -103,7 +105,7 @@ std::string_view statement_of(std::string_view line, bool &noted) {
 }
 std::string_view statement_of(std::string_view line) {
     bool noted = false;
-    return statement_of(line, noted);
+    return statement_of(line, 0, noted);
 }
 
 // Whether word is w (upper case), letter case blind.
@@ -225,10 +227,11 @@ static constexpr std::string_view ASSIGNING_OPERATORS[] = {"+=", "-=", "*=", "/=
                                                            "&=", "|=", "^=", "++", "--", "="};
 static_assert(std::size(ASSIGNING_OPERATORS) == 13, "13 assignment operators");
 
-// The head of a statement, read once: its first word and the name behind
-// the blanks behind it, with what the tables make of them.
+// The head of a line's statement, read once: its first word and the name
+// behind the blanks behind it, with what the tables make of them.
 struct Head {
-    std::string_view statement;
+    std::string_view statement;  // the line up to its comment
+    bool noted = false;          // whether some name in it may hold "_" or a character VASK has not
     std::string_view first;      // the first word with its "#" (#define)
     std::string_view word;       // the first word without it
     size_t behind = 0;           // behind the first word
@@ -243,28 +246,34 @@ struct Head {
     size_t next_end() const { return next_at + next_name.size(); }
 };
 
-// The head of statement; facts(word) tells what the tables make of a word.
+// The head of line's statement; facts(word) tells what the tables make of a word.
 template <typename Facts>
-Head head_of(std::string_view statement, Facts facts) {
+Head head_of(std::string_view line, Facts facts) {
     Head h;
-    h.statement = statement;
-    Reader r{statement, 0};
+    // blanks and names reach into no comment and no quoted part
+    Reader r{line, 0};
     r.blanks();
     const size_t first_at = r.p;
     if (r.at() == '#') ++r.p;
     h.word = r.name();
     h.behind = r.p;
-    h.first = statement.substr(first_at, h.behind - first_at);
+    h.first = line.substr(first_at, h.behind - first_at);
     r.blanks();
     h.next_at = r.p;
     h.next_name = r.name();
-    if (is_blank(r.at()) || r.at() == ':' || r.at() == EOL_MARK) h.next = h.next_name;
     h.word_facts = facts(h.word);
     h.first_facts = h.preprocessor() ? facts(h.first) : h.word_facts;
+    // the characters of the first word are known from its facts
+    bool noted_behind = false;
+    h.statement = statement_of(line, h.behind, noted_behind);
+    h.noted = noted_behind || h.first_facts.noted;
+    const char behind_next = h.at(h.next_end());
+    const bool alone = is_blank(behind_next) || behind_next == ':' || behind_next == EOL_MARK;
+    h.next = alone ? h.next_name : std::string_view();
     // the name behind an indented known word is an operand, which tells
     // nothing (the operands of INCLUDE, LIST ... name no symbol at all)
     const bool operand_behind = !h.column1() && h.word_facts.known && !h.first_facts.no_name;
-    if (!operand_behind) h.next_facts = facts(h.next);
+    h.next_facts = operand_behind ? WordFacts() : facts(h.next);
     return h;
 }
 
@@ -450,18 +459,18 @@ WordFacts FACTS_OF_WORD(const State &S, std::string_view word) {
     facts.known = known(S, word, facts.takes_operands);
     facts.no_name = no_name_directive(word);
     facts.roles = roles_of(word);
+    facts.noted = holds(word, NOTED);
     return facts;
 }
 
 void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
-    bool noted = false;
-    const std::string_view statement = statement_of(line, noted);
     const auto facts = [&](std::string_view w) { return survey.words.facts(S, w); };
-    const Head h = head_of(statement, facts);
+    const Head h = head_of(line, facts);
+    const std::string_view statement = h.statement;
     const std::string_view word = h.word;
     if (is_word(h.first, "INCLUDE") || is_word(h.first, "#INCLUDE")) header_names(survey, statement);
     if (names_no_symbol(h, facts)) return;
-    if (noted) {
+    if (h.noted) {
         for_each_name(statement, [&](size_t at, size_t length) {
             const std::string_view name = statement.substr(at, length);
             if (name.find('_') != std::string_view::npos) survey.taken.insert(vask_key(name));  // as the names given
@@ -591,7 +600,7 @@ void PUT_IN_OWN_NAMES(State &S) {
     });
     if (found.empty()) return;
     const auto facts = [&S](std::string_view w) { return FACTS_OF_WORD(S, w); };
-    if (names_no_symbol(head_of(statement, facts), facts)) return;
+    if (names_no_symbol(head_of(line, facts), facts)) return;
     std::string text;
     size_t copied = 0;
     for (const Found &f : found) {

@@ -23,9 +23,10 @@ namespace c5x_vask {
 // What the tables make of a word: whether it is a word of the run (a
 // mnemonic, a directive) and takes operands, whether it is a directive whose
 // operands name no symbol (INCLUDE, TITLE, LIST ...), and what it does to
-// the names as a directive (WORD_ROLES).
+// the names as a directive (WORD_ROLES); and whether it holds "_" or a
+// character VASK has not (noted: the survey reads the names of its line).
 struct WordFacts {
-    bool known = false, takes_operands = false, no_name = false;
+    bool known = false, takes_operands = false, no_name = false, noted = false;
     unsigned roles = 0;
 };
 WordFacts FACTS_OF_WORD(const State &S, std::string_view word);
