@@ -229,13 +229,13 @@ static_assert(std::size(ASSIGNING_OPERATORS) == 13, "13 assignment operators");
 
 // The head of a line's statement, read once: its first word and the name
 // behind the blanks behind it, with what the tables make of them.
-struct Head {
+struct Head {  // every member set by head_of, which alone makes a head
     std::string_view statement;  // the line up to its comment
-    bool noted = false;          // whether some name in it may hold "_" or a character VASK has not
+    bool noted;                  // whether some name in it may hold "_" or a character VASK has not
     std::string_view first;      // the first word with its "#" (#define)
     std::string_view word;       // the first word without it
-    size_t behind = 0;           // behind the first word
-    size_t next_at = 0;          // behind the blanks behind it
+    size_t behind;               // behind the first word
+    size_t next_at;              // behind the blanks behind it
     std::string_view next_name;  // the name there (empty when none begins there)
     std::string_view next;       // that name when it stands alone (a blank, ":" or the end behind it)
     WordFacts first_facts, word_facts, next_facts;
@@ -383,7 +383,7 @@ void condition(NameSurvey &survey, unsigned roles, Reader r) {
 }
 
 // The directive (roles of its word) with its operands behind it: the names it defines.
-void directive(NameSurvey &survey, unsigned roles, Reader r) {
+void directive(NameSurvey &survey, unsigned roles, const Reader &r) {
     if (roles == 0) return;
     condition(survey, roles, r);
     if (roles & OPENS_CBLOCK) survey.in_cblock = true;
