@@ -386,8 +386,6 @@ size_t operand_end(std::string_view t, size_t p) {
     return p;
 }
 
-// Where a word of the byte operators begins as a whole symbol in t, searched
-// backwards from before; npos when none.
 // The first letters of the words, so that most symbols are passed at one look.
 const std::array<bool, 256> &byte_operator_letters() {
     static const std::array<bool, 256> first_letters = [] {
@@ -398,6 +396,8 @@ const std::array<bool, 256> &byte_operator_letters() {
     return first_letters;
 }
 
+// Where a word of the byte operators begins as a whole symbol in t, searched
+// backwards from before; npos when none.
 size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator *&op) {
     const std::array<bool, 256> &first_letters = byte_operator_letters();
     size_t found = std::string_view::npos;

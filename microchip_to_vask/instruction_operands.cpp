@@ -33,7 +33,7 @@ const Line &fetch_expr(State &S) {
 }
 
 // The VASK operands, put together from pieces, in place of what was read
-// since start (in a buffer kept from call to call).
+// since start (long ones in a buffer kept from call to call).
 void put_operands(State &S, int start, std::initializer_list<std::string_view> pieces) {
     char buffer[128];  // the usual operands, put together without a string
     size_t length = 0;
