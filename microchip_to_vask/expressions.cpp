@@ -386,15 +386,20 @@ size_t operand_end(std::string_view t, size_t p) {
     return p;
 }
 
-// Where a word of the byte operators begins as a whole symbol in t, searched
-// backwards from before; npos when none.
-size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator *&op) {
-    // the first letters of the words, so that most symbols are passed at one look
+// The first letters of the words, so that most symbols are passed at one look.
+const std::array<bool, 256> &byte_operator_letters() {
     static const std::array<bool, 256> first_letters = [] {
         std::array<bool, 256> chars{};
         for (const ByteOperator &row : BYTE_OPERATORS) chars[static_cast<unsigned char>(row.word[0])] = true;
         return chars;
     }();
+    return first_letters;
+}
+
+// Where a word of the byte operators begins as a whole symbol in t, searched
+// backwards from before; npos when none.
+size_t last_byte_operator(std::string_view t, size_t before, const ByteOperator *&op) {
+    const std::array<bool, 256> &first_letters = byte_operator_letters();
     size_t found = std::string_view::npos;
     size_t p = 0;
     while (p < before) {
@@ -430,6 +435,11 @@ std::string shift_text(int shift, int radix) {
 }  // namespace
 
 bool EXPAND_BYTE_OPERATORS(Line &text, int radix) {
+    // most operands hold none of the letters the words begin with
+    const std::array<bool, 256> &first_letters = byte_operator_letters();
+    bool letters = false;
+    for (const char c : text.view()) letters = letters || first_letters[static_cast<unsigned char>(c)];
+    if (!letters) return false;
     const ByteOperator *op = nullptr;
     if (last_byte_operator(text.view(), text.view().size(), op) == std::string_view::npos) return false;  // none
     bool byte_operator = false;

@@ -1,5 +1,6 @@
 // Operands of the machine instructions and special mnemonics: register,
 // destination, bit and literal operands in VASK order and notation.
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -32,8 +33,20 @@ const Line &fetch_expr(State &S) {
 }
 
 // The VASK operands, put together from pieces, in place of what was read
-// since start (in a buffer kept from call to call).
+// since start (long ones in a buffer kept from call to call).
 void put_operands(State &S, int start, std::initializer_list<std::string_view> pieces) {
+    char buffer[128];  // the usual operands, put together without a string
+    size_t length = 0;
+    for (const std::string_view piece : pieces) length += piece.size();
+    if (length <= sizeof buffer) {
+        length = 0;
+        for (const std::string_view piece : pieces) {
+            if (!piece.empty()) std::memcpy(buffer + length, piece.data(), piece.size());
+            length += piece.size();
+        }
+        PUT_BACK(S, start, std::string_view(buffer, length));
+        return;
+    }
     static Line text;
     text.clear();
     for (const std::string_view piece : pieces)

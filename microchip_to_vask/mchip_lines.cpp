@@ -48,7 +48,7 @@ bool visit_symbols(std::string_view text, Visit visit) {
 
 }  // namespace
 
-void UPCASE_SYMBOLS(std::string &text, const std::set<std::string> *only) {
+void UPCASE_SYMBOLS(std::string &text, const std::unordered_set<std::string> *only) {
     const std::string written = text;
     visit_symbols(written, [&text, only](size_t first, const std::string &name) {
         if (!only || only->count(name)) text.replace(first, name.size(), name);
@@ -56,7 +56,7 @@ void UPCASE_SYMBOLS(std::string &text, const std::set<std::string> *only) {
     });
 }
 
-bool FOREIGN_SMALL_NAME(std::string_view text, const std::set<std::string> &names) {
+bool FOREIGN_SMALL_NAME(std::string_view text, const std::unordered_set<std::string> &names) {
     return visit_symbols(text, [text, &names](size_t first, const std::string &name) {
         const std::string_view written = text.substr(first, name.size());
         const bool small = written != name;

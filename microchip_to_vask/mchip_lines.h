@@ -4,9 +4,9 @@
 // quoted texts, character constants and the comment keep their letters.
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "state.h"
 
@@ -29,9 +29,9 @@ int STATEMENT_END(const State &S, int pos);
 void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters = LETTERS_SYMBOLS);
 // Upper-cases the symbols of text, passing over quoted parts and numbers;
 // with only, just the symbols whose upper-case form it holds.
-void UPCASE_SYMBOLS(std::string &text, const std::set<std::string> *only = nullptr);
+void UPCASE_SYMBOLS(std::string &text, const std::unordered_set<std::string> *only = nullptr);
 // Whether text uses a name with small letters that is not one of names (a
 // name of an include file, such as _IntRC_OSC).
-bool FOREIGN_SMALL_NAME(std::string_view text, const std::set<std::string> &names);
+bool FOREIGN_SMALL_NAME(std::string_view text, const std::unordered_set<std::string> &names);
 
 }  // namespace c5x_vask

@@ -16,12 +16,6 @@ size_t behind_quoted(std::string_view text, size_t pos) {
 
 namespace {
 
-// The character at pos, the end-of-line mark at and behind the end of LINE.
-char char_at(const State &S, int pos) {
-    const std::string_view line = S.LINE.view();
-    return pos >= 1 && pos < static_cast<int>(line.size()) ? line[static_cast<size_t>(pos - 1)] : EOL_MARK;
-}
-
 bool printable(char c) { return static_cast<unsigned char>(c) >= 32; }
 
 // Position of the end-of-line mark.
@@ -148,17 +142,17 @@ void CHECK_END(State &S) {
 // ---- symbols and operands ----------------------------------------------------
 
 void GET_SYMBOL(State &S) {
-    // the line and the cursor held apart from the state, which the symbol's
-    // characters are written into
+    // the line held apart from the state, which the symbol's characters are
+    // written into; the end-of-line mark stands behind the last character
     const std::string_view line = S.LINE.view();
-    const int last = static_cast<int>(line.size()) - 1;  // the end-of-line mark stands behind
-    const auto at = [line, last](int pos) { return pos >= 1 && pos <= last ? line[static_cast<size_t>(pos - 1)] : EOL_MARK; };
+    const int last = static_cast<int>(line.size()) - 1;
     const int start = S.CUR;
     int cur = start;
     String32 &symbol = S.SYMBOL;
     symbol.clear();
-    if (is_symbol_start(upcase(at(cur))))
-        for (char c; is_symbol_char(c = upcase(at(cur))); ++cur) symbol.append(c);  // a longer name is cut to 32
+    if (cur >= 1 && cur <= last && is_symbol_start(upcase(line[static_cast<size_t>(cur - 1)])))
+        for (char c; cur <= last && is_symbol_char(c = upcase(line[static_cast<size_t>(cur - 1)])); ++cur)
+            symbol.append(c);  // a longer name is cut to 32
     S.SYM_START = start;
     S.CUR = cur;
     S.SYM_END = cur;
@@ -166,34 +160,38 @@ void GET_SYMBOL(State &S) {
 
 void GETOPERAND(State &S) {
     const int start = S.CUR;
+    // the characters of the line, the end-of-line mark behind them
+    const std::string_view line = S.LINE.view();
+    const size_t size = line.empty() ? 0 : line.size() - 1;
+    const auto at = [line, size](size_t k) { return k < size ? line[k] : EOL_MARK; };
     // up to the comma, the comment or the end; a character constant is one
     // unit, and so is a quoted number
-    int cur = start;
+    const size_t first = start >= 1 ? static_cast<size_t>(start - 1) : size;  // 0-based
+    size_t p = first;
     bool lower = false;  // a lower-case letter may be read (within quotes: may be)
-    for (;;) {
-        const char q = char_at(S, cur);
+    while (p < size) {
+        const char q = line[p];
         if (q == EOL_MARK || q == ',' || q == ';') break;
-        const char next = char_at(S, cur + 1);
+        const char next = at(p + 1);
         int number = 0;
-        if (is_quote(next) && (number = quoted_number_length(S.LINE, start, cur)) != 0) {
-            cur += number;
+        if (is_quote(next) && (number = quoted_number_length(S.LINE, start, static_cast<int>(p) + 1)) != 0) {
+            p += static_cast<size_t>(number);
             lower = true;
-        } else if (is_quote(q) && printable(next) && char_at(S, cur + 2) == q) {
-            cur += char_at(S, cur + 3) == q ? 4 : 3;
+        } else if (is_quote(q) && printable(next) && at(p + 2) == q) {
+            p += at(p + 3) == q ? 4 : 3;
             lower = true;
         } else {
             lower = lower || (q >= 'a' && q <= 'z');
-            ++cur;
+            ++p;
         }
     }
-    S.CUR = cur;
     // step back over the blanks in front of a comment
-    while (S.CUR - 1 > start && is_blank(char_at(S, S.CUR - 1))) --S.CUR;
+    size_t behind = p;
+    while (behind > first + 1 && is_blank(line[behind - 1])) --behind;
+    if (behind > first) S.CUR = static_cast<int>(behind) + 1;
 
     // the text read, without blanks at either end
-    std::string_view text;
-    if (S.CUR > start && start >= 1 && start <= S.LINE.length())
-        text = S.LINE.view().substr(static_cast<size_t>(start - 1), static_cast<size_t>(S.CUR - start));
+    std::string_view text = behind > first ? line.substr(first, behind - first) : std::string_view();
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
     while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
     Line &op = S.OPERAND;

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "io.h"
@@ -85,7 +86,7 @@ struct State {
     // #define NAME(a,b) text: the parameters of NAME, upper case, put in by the arguments
     std::map<std::string, std::vector<std::string>> TEXT_PARAMETERS;
     std::set<std::string> MACROS;              // names of the macros defined so far
-    std::set<std::string> NAMES;               // every name the source has defined so far
+    std::unordered_set<std::string> NAMES;     // every name the source has defined so far
     std::map<std::string, OwnName, std::less<>> OWN_NAMES;  // spellings given VASK names of their own
     // Found by reading the source ahead: the names an #ifdef, #ifndef, IFDEF,
     // IFNDEF or #undefine asks for, those an #undefine names, and those that

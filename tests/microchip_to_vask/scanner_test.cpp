@@ -74,6 +74,28 @@ TEST_F(Scanner, OperandEndsAtCommaCommentOrEnd) {
     }
 }
 
+TEST_F(Scanner, OperandAtTheEndOfTheLine) {
+    struct Case {
+        const char *line;
+        int cur;       // where the fetch begins
+        int cur_then;  // where CUR stands afterwards
+    };
+    const Case cases[] = {
+        {"x ,", 2, 3},   // blanks only: CUR on the comma
+        {"x  ", 2, 3},   // blanks to the end: CUR on the first of them behind the one read
+        {"x", 2, 2},     // at the end-of-line mark
+        {"x", 5, 5},     // behind it
+        {"x", 0, 0},     // in front of the line
+    };
+    for (const Case &c : cases) {
+        load(c.line, c.cur);
+        S.OPERAND = "OLD";
+        GETOPERAND(S);
+        EXPECT_EQ(S.OPERAND, "") << c.line << " at " << c.cur;
+        EXPECT_EQ(S.CUR, c.cur_then) << c.line << " at " << c.cur;
+    }
+}
+
 TEST_F(Scanner, CommasAndEnd) {
     load("x  ; c", 2);
     EXPECT_FALSE(SKIP_COMMA(S));

@@ -496,6 +496,14 @@ TEST_F(Statements, LongLinesComeThroughWhole) {
     while (data.size() < 400) data += ",0x1", vask += ",16'1";
     EXPECT_EQ(translate(data), vask);
 
+    // operands of every length come through whole, short and long alike
+    for (size_t length = 1; length < 300; length += 2) {
+        std::string sum = "X";
+        while (sum.size() < length) sum += "+X";
+        EXPECT_EQ(translate("\tMOVLW\t" + sum + " ; c"), "\tMOVE.8\t#" + sum + ",W ; c") << length;
+        EXPECT_EQ(translate("\tBTFSC\t" + sum + ",7"), "\tTESTSKIP.8,BC\t" + sum + ":#7") << length;
+    }
+
     // an EQU whose value grows, in front of a long comment
     const std::string comment = ";" + std::string(242, 'c');
     EXPECT_EQ(translate("V\tEQU\t0x10\t" + comment), "V\t=\t16'10\t" + comment);
