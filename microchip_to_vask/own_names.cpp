@@ -383,7 +383,7 @@ void condition(NameSurvey &survey, unsigned roles, Reader r) {
 }
 
 // The directive (roles of its word) with its operands behind it: the names it defines.
-void directive(NameSurvey &survey, unsigned roles, const Reader &r) {
+inline void directive(NameSurvey &survey, unsigned roles, const Reader &r) {
     if (roles == 0) return;
     condition(survey, roles, r);
     if (roles & OPENS_CBLOCK) survey.in_cblock = true;
