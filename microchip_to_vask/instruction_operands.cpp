@@ -33,25 +33,24 @@ const Line &fetch_expr(State &S) {
 }
 
 // The VASK operands, put together from pieces, in place of what was read
-// since start (long ones in a buffer kept from call to call).
+// since start: on the stack, or when longer in a buffer kept from call to
+// call.
 void put_operands(State &S, int start, std::initializer_list<std::string_view> pieces) {
-    char buffer[128];  // the usual operands, put together without a string
     size_t length = 0;
     for (const std::string_view piece : pieces) length += piece.size();
-    if (length <= sizeof buffer) {
-        length = 0;
-        for (const std::string_view piece : pieces) {
-            if (!piece.empty()) std::memcpy(buffer + length, piece.data(), piece.size());
-            length += piece.size();
-        }
-        PUT_BACK(S, start, std::string_view(buffer, length));
-        return;
+    char short_text[128];
+    static Line long_text;
+    char *out = short_text;
+    if (length > sizeof short_text) {
+        long_text.set_length(static_cast<int>(length));
+        out = long_text.data();
     }
-    static Line text;
-    text.clear();
-    for (const std::string_view piece : pieces)
-        if (!piece.empty()) text.append(piece);
-    PUT_BACK(S, start, text.view());
+    size_t at = 0;
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty()) std::memcpy(out + at, piece.data(), piece.size());  // (an empty view may point nowhere)
+        at += piece.size();
+    }
+    PUT_BACK(S, start, std::string_view(out, length));
 }
 
 // "," in front of an argument that is not empty.

@@ -35,33 +35,39 @@ inline bool little_endian() {
     return first == 1;
 }
 
+// The bytes of word that end a line (CR or LF) or the text, marked as
+// bytes_equal marks them.
+inline uint64_t stops_in(uint64_t word) {
+    return bytes_equal(word, '\n') | bytes_equal(word, '\r') | bytes_equal(word, END_OF_TEXT);
+}
+
+// The number of the lowest marked byte of found (not 0), read from the first
+// byte on: a multiplication moves it into the top byte.
+inline size_t first_marked(uint64_t found) {
+    const uint64_t lowest = found & (0 - found);
+    return static_cast<size_t>(((lowest >> 7) * 0x0001020304050607u) >> 56);
+}
+
 // The first line end (CR or LF) or end-of-text character from p on, end when
-// there is none. Eight bytes are tested at once; in the word that holds one,
-// the lowest marked byte is the first (its place comes from a multiplication
-// that moves the number of the marked byte into the top byte).
+// there is none. Eight bytes are tested at once, the last ones with zero
+// bytes (none of the three) behind them; in the word that holds one, the
+// lowest marked byte is the first.
 const char *line_stop(const char *p, const char *end) {
-    while (end - p >= 8) {
-        uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        const uint64_t found = bytes_equal(word, '\n') | bytes_equal(word, '\r') | bytes_equal(word, END_OF_TEXT);
-        if (found != 0) {
-            if (!little_endian()) break;
-            const uint64_t lowest = found & (0 - found);
-            return p + (((lowest >> 7) * 0x0001020304050607u) >> 56);
-        }
-        p += 8;
-    }
-    if (p == end || !little_endian()) {
+    if (!little_endian()) {
         while (p != end && *p != '\n' && *p != '\r' && *p != END_OF_TEXT) ++p;
         return p;
     }
-    // the last bytes, with zero bytes (none of the three) behind them
+    while (end - p >= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (const uint64_t found = stops_in(word)) return p + first_marked(found);
+        p += 8;
+    }
+    if (p == end) return end;
     uint64_t word = 0;
     std::memcpy(&word, p, static_cast<size_t>(end - p));
-    const uint64_t found = bytes_equal(word, '\n') | bytes_equal(word, '\r') | bytes_equal(word, END_OF_TEXT);
-    if (found == 0) return end;
-    const uint64_t lowest = found & (0 - found);
-    return p + (((lowest >> 7) * 0x0001020304050607u) >> 56);
+    const uint64_t found = stops_in(word);
+    return found ? p + first_marked(found) : end;
 }
 
 bool exists(const std::string &path) {
