@@ -364,6 +364,8 @@ void TRANSLATE_STATEMENT(State &S) {
 }
 
 void TRANSLATE_LINE(State &S) {
+    // the source is read ahead twice, then translated (a pipe is held in memory for that)
+    S.INPUT.make_rereadable();
     FIND_SOURCE_PART(S);
     FIND_OWN_NAMES(S);
     // a byte-order mark in front of the source stays in front of the output

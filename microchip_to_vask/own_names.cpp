@@ -571,13 +571,11 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
 
 void FIND_OWN_NAMES(State &S) {
     S.OWN_NAMES.clear();
-    const std::string &path = S.INPUT.path();
-    if (path.empty() || platform::names_device(path)) return;
-    platform::TextFile source;
-    if (!source.open_read(path)) return;
+    platform::TextFile &source = S.INPUT;
     source.skip_byte_order_mark();
     NameSurvey survey;
     while (!source.eof()) SURVEY_LINE(S, survey, source.read_line_view());
+    source.rewind();
     GIVE_OWN_NAMES(S, survey);
     S.ASKED_NAMES = survey.asked;
     S.UNDEFINED_NAMES = survey.undefined;

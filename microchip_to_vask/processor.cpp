@@ -130,13 +130,10 @@ std::string PROCSET_OPERAND(const parts::Part &part) {
 
 bool PART_REGISTERS(const State &S) { return S.PART && !old_operand(*S.PART); }
 
-void FIND_SOURCE_PART(State &S) {
-    S.PART = nullptr;
-    S.PART_BY_HEADER = false;
-    const std::string &path = S.INPUT.path();
-    if (path.empty() || platform::names_device(path)) return;
-    platform::TextFile source;
-    if (!source.open_read(path)) return;
+namespace {
+
+// The part the source names, read from source.
+void find_part(State &S, platform::TextFile &source) {
     source.skip_byte_order_mark();
     const parts::Part *by_header = nullptr;
     while (!source.eof()) {
@@ -171,6 +168,15 @@ void FIND_SOURCE_PART(State &S) {
         S.PART = by_header;
         S.PART_BY_HEADER = true;
     }
+}
+
+}  // namespace
+
+void FIND_SOURCE_PART(State &S) {
+    S.PART = nullptr;
+    S.PART_BY_HEADER = false;
+    find_part(S, S.INPUT);
+    S.INPUT.rewind();
 }
 
 std::string PART_REGISTER_NAME(const State &S, long address) {

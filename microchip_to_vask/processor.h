@@ -25,7 +25,7 @@ bool PART_REGISTERS(const State &S);
 // Reads the source ahead for the line that names its processor, so that the
 // header names it before any line is translated: the first LIST P= or
 // PROCESSOR, or else the first include of a header of one part. Sets PART
-// (and PART_BY_HEADER); a device such as a pipe is not read twice.
+// (and PART_BY_HEADER). INPUT is read again from its start behind it.
 void FIND_SOURCE_PART(State &S);
 
 // A register address on the part as VASK names it, or "" when the part has

@@ -227,8 +227,14 @@ bool same_file(const std::string &a, const std::string &b) {
 
 TextFile::~TextFile() { discard(); }
 
+void TextFile::forget_whole() {
+    if (whole_) block_.reset();  // a block of the text's size, not of BLOCK
+    whole_ = false;
+}
+
 bool TextFile::open_read(const std::string &name) {
     close();
+    forget_whole();
     std::string path = resolve_existing(name);
     if (path.empty()) return false;
     file_ = std::fopen(path.c_str(), "rb");
@@ -245,8 +251,38 @@ bool TextFile::open_read(const std::string &name) {
     return file_ != nullptr;
 }
 
+void TextFile::make_rereadable() {
+    struct stat st;
+    if (!file_ || writing_ || whole_ || (::fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode))) return;
+    // what the block holds, from its first byte, then the rest
+    std::string text(block_ ? std::string_view(block_.get(), end_) : std::string_view());
+    for (size_t n = BLOCK; n == BLOCK;) {
+        const size_t held = text.size();
+        text.resize(held + BLOCK);
+        n = fread_unlocked(&text[held], 1, BLOCK, file_);
+        text.resize(held + n);
+    }
+    if (std::ferror(file_)) io_failure("cannot read " + name_);
+    block_ = std::make_unique<char[]>(text.size());
+    std::memcpy(block_.get(), text.data(), text.size());
+    end_ = text.size();
+    whole_ = true;
+}
+
+void TextFile::rewind() {
+    if (!file_ || writing_) return;
+    if (!whole_) {
+        if (std::fseek(file_, 0, SEEK_SET) != 0) io_failure("cannot read " + name_ + " again");
+        end_ = 0;
+    }
+    at_ = 0;
+    ended_ = false;
+    lines_read_ = 0;
+}
+
 bool TextFile::create(const std::string &name) {
     discard();
+    forget_whole();
     file_ = create_output(name, target_, temp_);
     path_ = target_;
     writing_ = true;
@@ -265,7 +301,7 @@ bool TextFile::create(const std::string &name) {
 
 bool TextFile::fill() {
     if (at_ < end_) return true;
-    if (!file_ || writing_) return false;
+    if (!file_ || writing_ || whole_) return false;
     if (!block_) block_ = std::make_unique<char[]>(BLOCK);
     at_ = 0;
     end_ = fread_unlocked(block_.get(), 1, BLOCK, file_);

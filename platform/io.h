@@ -75,6 +75,12 @@ public:
     ~TextFile();
 
     bool open_read(const std::string &name);  // false: cannot open
+    // Right after open_read: a file that cannot be read twice (a pipe, a
+    // device) is read whole into memory, so that rewind() finds its text
+    // again; a file on the disk is read from the disk.
+    void make_rereadable();
+    // Reading starts again at the first byte, as just after open_read.
+    void rewind();
     // false: cannot create. The file is written beside its target and takes
     // its place when it is closed (output_file.h).
     bool create(const std::string &name);
@@ -139,6 +145,8 @@ private:
     bool at_end();
     // True when a byte is waiting in the block (reading the next block when needed).
     bool fill();
+    // Gives up the text held whole, with its block.
+    void forget_whole();
     // Writes what the block holds of a written file; false when that failed.
     bool send_held();
     // write() when the text does not go into the block as it is.
@@ -154,6 +162,7 @@ private:
     std::string pieces_;             // a line that crosses the end of a block
     bool writing_ = false;
     bool ended_ = false;  // character 26 seen
+    bool whole_ = false;  // the whole text is in the block (make_rereadable)
     std::string name_;
     std::string path_;
     int lines_read_ = 0;

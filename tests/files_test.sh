@@ -1,7 +1,8 @@
 #!/bin/bash
 # Files and names where the golden cases cannot reach: links, signals, a closed
-# pipe, a file-size limit. Every input is compared byte for byte after each run,
-# no temporary file may stay behind, and nothing is written outside the folder.
+# pipe, a source on a pipe, a file-size limit. Every input is compared byte for
+# byte after each run, no temporary file may stay behind, and nothing is written
+# outside the folder.
 #   files_test.sh VASK_C5X DIS_C5X C5X_VASK DEMO.BIN
 set -u
 # background runs get the signals a terminal would send them (no SIGINT ignored)
@@ -200,6 +201,37 @@ snapshot
 want_status $? 1
 one_line err
 unchanged
+
+# ---- a source on a pipe is read ahead as a file is -----------------------------
+start "C5X_VASK reads its source from a pipe"
+# more than a block of 64 KiB; the part is named by its header only, and two names are told
+# apart by letter case only: both are found by reading the source ahead
+nops() { for i in $(seq 1 12000); do printf '\tNOP\r\n'; done; }
+{
+    printf '\t#include\t<p12f508.inc>\r\nloop\tNOP\r\n'
+    nops
+    printf 'LOOP\tGOTO\tloop\r\n\tGOTO\tLOOP\r\n\tEND\r\n'
+} > p.asm
+{
+    printf '\t.PROC\tPIC16C5X\r\n\t.PROCSET 12F508,MACINSTR,DATASIZE\r\n\t.BASE\t10'"'"'16\r\n'
+    printf '\t.LAYOUT\tLENGTH 0\r\n\t.PROCSET 12F508\r\n\t.MCHIP\t#INCLUDE\t<p12f508.inc>\r\n'
+    printf 'LOOP_1:\tNOP\r\n'
+    nops
+    printf 'LOOP:\tJUMP\tLOOP_1\r\n\tJUMP\tLOOP\r\n\t.END\r\n'
+} > want.vsk
+printf '%s\n' '/dev/stdin:1: note: include file from the assembler'"'"'s folders: kept as a .MCHIP line' \
+    '/dev/stdin:2: note: name told from another only by letter case: a VASK name of its own: loop is LOOP_1' \
+    > want.err
+snapshot
+cat p.asm | "$c5x" /dev/stdin q.vsk > out 2> err
+want_status "${PIPESTATUS[1]}" 0
+cmp -s want.vsk q.vsk || bad "output differs: $(cmp want.vsk q.vsk 2>&1)"
+cmp -s want.err err || bad "standard error differs: $(cat err)"
+grep -qx 'Line 2: note 9: name told from another only by letter case: a VASK name of its own: loop is LOOP_1' out ||
+    bad "no note on the console: $(cat out)"
+grep -qx 'Source lines: 12005   Errors: 0' out || bad "no count of 12005 lines: $(tail -1 out)"
+unchanged
+[ "$(ls -A | tr '\n' ' ')" = "err out p.asm q.vsk want.err want.vsk " ] || bad "files written: $(ls -A)"
 
 # ---- a run that ends as it should leaves no temporary either ------------------
 start "Three finished runs leave their outputs only"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -153,6 +154,62 @@ TEST_F(Scratch, LinesReadTheSameAcrossBlockBoundaries) {
         EXPECT_EQ(with({"", "next"}), lines_of(head + text + "\r\r\n" + next)) << at;
         EXPECT_EQ(with({}), lines_of(head + text + "\x1a\r\n" + next)) << at;
     }
+}
+
+// A file is read again from its start: a file on the disk from the disk, a
+// pipe (which cannot be read twice) from its text held whole, the same lines
+// each time, a byte-order mark in front of them.
+TEST_F(Scratch, TextIsReadAgainFromTheStartOfAFileOrAPipe) {
+    static const char *const ENDS[] = {"\r\n", "\n", "\r"};
+    std::string bytes = "\xEF\xBB\xBF";
+    Lines want;
+    for (int n = 0; bytes.size() < 200000; ++n) {  // three blocks and more
+        want.push_back(std::string(static_cast<size_t>(n % 97), static_cast<char>('a' + n % 26)));
+        bytes += want.back() + ENDS[n % 3];
+    }
+    want.push_back("last, with no line end");
+    bytes += want.back();
+    const auto read_all = [](TextFile &f) {
+        EXPECT_TRUE(f.skip_byte_order_mark());
+        Lines lines;
+        while (!f.eof()) lines.push_back(f.read_line());
+        EXPECT_EQ(static_cast<int>(lines.size()), f.lines_read());
+        return lines;
+    };
+
+    put("source.asm", bytes);
+    TextFile file;
+    ASSERT_TRUE(file.open_read(path("source.asm")));
+    file.make_rereadable();
+    EXPECT_EQ("\xEF\xBB\xBF", file.read_line());  // part of the way, then from the start
+    file.rewind();
+    EXPECT_EQ(want, read_all(file));
+    file.rewind();
+    EXPECT_EQ(want, read_all(file));
+
+    int ends[2];
+    ASSERT_EQ(0, pipe(ends));
+    std::thread writer([&bytes, &ends] {
+        for (size_t at = 0; at < bytes.size();) {
+            const ssize_t n = write(ends[1], bytes.data() + at, bytes.size() - at);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        close(ends[1]);
+    });
+    TextFile pipe_file;
+    const bool opened = pipe_file.open_read("/dev/fd/" + std::to_string(ends[0]));
+    if (opened) pipe_file.make_rereadable();  // all of it, before a line is read
+    writer.join();
+    close(ends[0]);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(want, read_all(pipe_file));
+    pipe_file.rewind();
+    EXPECT_EQ(want, read_all(pipe_file));
+    EXPECT_TRUE(pipe_file.close());
+    // a file opened after it is read in blocks again
+    ASSERT_TRUE(pipe_file.open_read(path("source.asm")));
+    EXPECT_EQ(want, read_all(pipe_file));
 }
 
 // A line end is found wherever it stands among the eight bytes read at once:
