@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "vask.h"
 
@@ -22,7 +24,8 @@ void set_line(const std::string &text) {
 std::string scratch_folder() {
     char pattern[] = "/tmp/vask_test_XXXXXX";
     const char *dir = mkdtemp(pattern);
-    return dir != nullptr ? dir : "/tmp";
+    if (dir == nullptr) throw std::runtime_error("cannot make a scratch folder");  // the test fails
+    return dir;
 }
 
 Translation translate(const std::string &source, bool gpasm) {
@@ -44,10 +47,14 @@ Translation translate(const std::string &source, bool gpasm) {
     t.errors = ST.ERR_COUNT;
     vask::CLOSE_FILES();
 
-    std::ifstream out(out_name, std::ios::binary);
-    std::stringstream buffer;
-    buffer << out.rdbuf();
-    std::string text = buffer.str();
+    std::string text;
+    {
+        std::ifstream out(out_name, std::ios::binary);
+        std::stringstream buffer;
+        buffer << out.rdbuf();
+        text = buffer.str();
+    }
+    std::filesystem::remove_all(dir);
     std::string plain;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;

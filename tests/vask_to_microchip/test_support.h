@@ -20,7 +20,7 @@ struct Translation {
 // gpasm as with the switch /G (the radix line it writes first is left out).
 Translation translate(const std::string &source, bool gpasm = false);
 
-// A scratch folder, made fresh for each call.
+// A scratch folder, made fresh for each call; the caller removes it.
 std::string scratch_folder();
 
 }  // namespace vask_test
