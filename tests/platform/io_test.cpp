@@ -200,8 +200,8 @@ TEST_F(Scratch, TextIsReadAgainFromTheStartOfAFileOrAPipe) {
     TextFile pipe_file;
     const bool opened = pipe_file.open_read("/dev/fd/" + std::to_string(ends[0]));
     if (opened) pipe_file.make_rereadable();  // all of it, before a line is read
+    close(ends[0]);  // (a writer still at work then fails: so does the test)
     writer.join();
-    close(ends[0]);
     ASSERT_TRUE(opened);
     EXPECT_EQ(want, read_all(pipe_file));
     pipe_file.rewind();
