@@ -84,6 +84,13 @@ std::vector<std::string> split(const std::string &text, char at) {
     return parts;
 }
 
+// Whether a file found below the folder (name) is the one a command line
+// names (given): letter case aside, and as the system reads the name
+// ("./x" and "sub//x" are x and sub/x).
+bool same_path(const std::string &name, const std::string &given) {
+    return platform::same_letters(name, fs::path(given).lexically_normal().generic_string());
+}
+
 std::map<std::string, std::string> files_below(const fs::path &root) {
     std::map<std::string, std::string> files;
     for (const auto &e : fs::recursive_directory_iterator(root)) {
@@ -174,7 +181,7 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
     for (const std::string &name : written) {
         bool is_named = false;
         for (const std::string &n : named)
-            if (platform::same_letters(name, n) || platform::same_letters("./" + name, n)) is_named = true;
+            if (same_path(name, n)) is_named = true;
         if (!is_named) {
             outputs.push_back(name);
         } else if (!program.is_named_file(after[name])) {
@@ -185,7 +192,7 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
     if (written.size() > 1) violation("more than one file written: " + written[0] + ", " + written[1]);
     for (const std::string &read : program.read_files()) {
         for (const std::string &name : written)
-            if (platform::same_letters(name, read) || platform::same_letters("./" + name, read))
+            if (same_path(name, read))
                 violation("the input " + read + " was written");
     }
     for (const std::string &name : written)
