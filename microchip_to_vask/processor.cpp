@@ -132,8 +132,9 @@ bool PART_REGISTERS(const State &S) { return S.PART && !old_operand(*S.PART); }
 
 namespace {
 
-// The part the source names, read from source.
-void find_part(State &S, platform::TextFile &source) {
+// The part the source names, read from INPUT.
+void find_part(State &S) {
+    platform::TextFile &source = S.INPUT;
     source.skip_byte_order_mark();
     const parts::Part *by_header = nullptr;
     while (!source.eof()) {
@@ -175,7 +176,7 @@ void find_part(State &S, platform::TextFile &source) {
 void FIND_SOURCE_PART(State &S) {
     S.PART = nullptr;
     S.PART_BY_HEADER = false;
-    find_part(S, S.INPUT);
+    find_part(S);
     S.INPUT.rewind();
 }
 

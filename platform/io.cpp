@@ -80,6 +80,11 @@ bool is_directory(std::FILE *file) {
     return ::fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool is_regular_file(std::FILE *file) {
+    struct stat st;
+    return ::fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 std::string join(const std::string &dir, const std::string &name) {
     if (dir.empty()) return name;
     if (dir.back() == '/') return dir + name;
@@ -252,8 +257,7 @@ bool TextFile::open_read(const std::string &name) {
 }
 
 void TextFile::make_rereadable() {
-    struct stat st;
-    if (!file_ || writing_ || whole_ || (::fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode))) return;
+    if (!file_ || writing_ || whole_ || is_regular_file(file_)) return;
     // what the block holds, from its first byte, then the rest
     std::string text(block_ ? std::string_view(block_.get(), end_) : std::string_view());
     for (size_t n = BLOCK; n == BLOCK;) {
