@@ -8,7 +8,7 @@
 
 namespace c5x_vask {
 
-// number  message (standard error)  cause (README)
+// number  message (standard error)  cause (doc/errors.md)
 const Diagnostic DIAGNOSTICS[] = {
     {NOTE_KEPT, "no VASK form: kept as a .MCHIP line",
      "a directive VASK has no words for (ERRORLEVEL, BANKSEL, DT, IFDEF ...), a PROCESSOR other than the PIC16C5X, a #define without a text"},

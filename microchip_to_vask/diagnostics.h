@@ -1,6 +1,6 @@
 // The errors (and notes) of C5X_VASK, from one table: number, message,
 // cause. The console shows only the number of an error under its caret; the
-// standard-error line FILE:LINE: error N: message, and README's error table,
+// standard-error line FILE:LINE: error N: message, and the table of doc/errors.md,
 // give the message too.
 #pragma once
 

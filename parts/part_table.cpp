@@ -113,7 +113,7 @@ constexpr Part PARTS[] = {
 #undef SET
 
 // 60 parts of the 12-bit core, 6 of the 14-bit core.
-static_assert(std::size(PARTS) == 66, "a part was added or lost: update README's table of parts too");
+static_assert(std::size(PARTS) == 66, "a part was added or lost: update the table of doc/parts.md too");
 
 }  // namespace
 

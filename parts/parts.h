@@ -85,7 +85,7 @@ const Bit *find_bit(const Register &reg, std::string_view name);
 // The first name of a register's bit by its number; nullptr if unnamed.
 const Bit *bit_at(const Register &reg, unsigned number);
 
-// Every part, in table order, for tests and README.
+// Every part, in table order, for tests and the table of doc/parts.md.
 const Part *all_parts(std::size_t &count);
 
 }  // namespace parts

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package (CPack) and checks it: unpacked into a temporary
-# root, it holds the three programs, their man pages and the licence, and each
-# installed program gives on its example exactly what the built one gives.
+# root, it holds the three programs, their man pages, the licence, README and
+# the pages of doc/, and each installed program gives on its example exactly
+# what the built one gives.
 # Usage: bash scripts/package.sh [build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +24,9 @@ for f in usr/bin/VASK_C5X usr/bin/DIS_C5X usr/bin/C5X_VASK \
          usr/share/man/man1/VASK_C5X.1 usr/share/man/man1/DIS_C5X.1 usr/share/man/man1/C5X_VASK.1 \
          usr/share/doc/c5x-tools/LICENSE; do
   [ -e "$root/$f" ] || { echo "missing in the package: /$f"; fail=1; }
+done
+for f in README.md doc/*.md; do
+  cmp -s "$f" "$root/usr/share/doc/c5x-tools/$f" || { echo "missing or changed in the package: /usr/share/doc/c5x-tools/$f"; fail=1; }
 done
 
 # run PROGRAM_PATH FOLDER INPUT OUTPUT PARAMETERS...: one run in a fresh folder

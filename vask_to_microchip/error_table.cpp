@@ -1,5 +1,5 @@
 // The errors (and notes) of VASK_C5X: number, kind, message, cause. The
-// console, the output comments, the standard-error lines and README's error
+// console, the output comments, the standard-error lines and doc/errors.md's error
 // table all take their text from here.
 #include <iterator>
 
@@ -7,7 +7,7 @@
 
 namespace vask {
 
-// number  kind     message (console and standard error)   cause (README)
+// number  kind     message (console and standard error)   cause (doc/errors.md)
 const Diagnostic DIAGNOSTICS[] = {
     {2, ERROR_KIND, "missing second \"",
      "a text of .ASCII, .ASCIZ, .ASCIZE or .STRING without its opening or closing double quote"},

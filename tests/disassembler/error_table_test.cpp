@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dis.h"
-#include "readme_table.h"
+#include "doc_table.h"
 
 namespace {
 
@@ -18,15 +18,38 @@ TEST(FatalTable, ConsoleTextsAndMessages) {
     for (int i = 1; i < DIAGNOSTIC_COUNT; ++i) EXPECT_LT(DIAGNOSTICS[i - 1].code, DIAGNOSTICS[i].code);
 }
 
-TEST(FatalTable, ReadmeTableAgreesWithTheCode) {
+TEST(FatalTable, DocTableAgreesWithTheCode) {
     INIT_STATE();
     S.FILE_NAME = "NAME";
-    const auto rows = readme::table_after("### DIS_C5X fatal errors");
+    const auto rows = doc::table_after("errors.md", "## DIS_C5X fatal errors");
     ASSERT_EQ(static_cast<size_t>(DIAGNOSTIC_COUNT), rows.size());
     for (int i = 0; i < DIAGNOSTIC_COUNT; ++i) {
         const Diagnostic &d = DIAGNOSTICS[i];
-        EXPECT_EQ((readme::Row{std::to_string(d.code), "FATAL: " + FATAL_CONSOLE_TEXT(d.code), d.message, d.cause}),
+        EXPECT_EQ((doc::Row{std::to_string(d.code), "FATAL: " + FATAL_CONSOLE_TEXT(d.code), d.message, d.cause}),
                   rows[i]);
+    }
+}
+
+// Each line of the table of notes begins with what the note writes on the
+// console (the detail of the run follows it).
+TEST(NoteTable, DocTableAgreesWithTheCode) {
+    INIT_STATE();
+    S.image = platform::BinaryFile();  // no image opened
+    const auto rows = doc::table_after("disassembler.md", "## Notes");
+    ASSERT_EQ(static_cast<size_t>(NOTE_COUNT), rows.size());
+    for (int number = 1; number <= NOTE_COUNT; ++number) {
+        const doc::Row &row = rows[number - 1];
+        ASSERT_EQ(3u, row.size());
+        EXPECT_EQ(std::to_string(number), row[0]);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        NOTE(number, "");
+        platform::con_flush();
+        const std::string console = testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(console.empty()) << number;
+        const std::string text = console.substr(0, console.size() - 1);  // the line without its break
+        EXPECT_EQ(text, row[1].substr(0, text.size())) << number;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "diagnostics.h"
-#include "readme_table.h"
+#include "doc_table.h"
 #include "scanner.h"
 
 namespace {
@@ -20,12 +20,12 @@ TEST(ErrorTable, EveryNumberRaisedHasAMessage) {
     EXPECT_EQ("end of line expected", DIAGNOSTIC_MESSAGE(ERR_END_EXPECTED));
 }
 
-TEST(ErrorTable, ReadmeTableAgreesWithTheCode) {
-    const auto rows = readme::table_after("### C5X_VASK errors and notes");
+TEST(ErrorTable, DocTableAgreesWithTheCode) {
+    const auto rows = doc::table_after("errors.md", "## C5X_VASK errors and notes");
     ASSERT_EQ(static_cast<size_t>(DIAGNOSTIC_COUNT), rows.size());
     for (int i = 0; i < DIAGNOSTIC_COUNT; ++i) {
         const Diagnostic &d = DIAGNOSTICS[i];
-        EXPECT_EQ((readme::Row{std::to_string(d.number), d.message, d.cause}), rows[i]);
+        EXPECT_EQ((doc::Row{std::to_string(d.number), d.message, d.cause}), rows[i]);
     }
 }
 

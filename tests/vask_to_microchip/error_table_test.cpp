@@ -5,7 +5,7 @@
 #include <string>
 
 #include "diagnostic.h"
-#include "readme_table.h"
+#include "doc_table.h"
 #include "test_support.h"
 #include "vask.h"
 
@@ -27,12 +27,12 @@ TEST(ErrorTable, NumbersAscendAndThoseAboveHundredAreFatal) {
     EXPECT_EQ("99", ERROR_MESSAGE(99));  // a number without an entry shows itself
 }
 
-TEST(ErrorTable, ReadmeTableAgreesWithTheCode) {
-    const auto rows = readme::table_after("### VASK_C5X errors");
+TEST(ErrorTable, DocTableAgreesWithTheCode) {
+    const auto rows = doc::table_after("errors.md", "## VASK_C5X errors");
     ASSERT_EQ(static_cast<size_t>(DIAGNOSTIC_COUNT), rows.size());
     for (int i = 0; i < DIAGNOSTIC_COUNT; ++i) {
         const Diagnostic &d = DIAGNOSTICS[i];
-        EXPECT_EQ((readme::Row{std::to_string(d.number), d.message, d.cause}), rows[i]);
+        EXPECT_EQ((doc::Row{std::to_string(d.number), d.message, d.cause}), rows[i]);
     }
 }
 

@@ -1,12 +1,12 @@
-// The rows of a table in README.md, so that tests can hold README's tables
-// against the tables in the code.
+// The rows of a table in a page of doc/, so that tests can hold the tables of
+// the manual against the tables in the code.
 #pragma once
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-namespace readme {
+namespace doc {
 
 using Row = std::vector<std::string>;
 
@@ -30,9 +30,9 @@ inline Row cells_of(const std::string &line) {
 }
 
 // The body rows (header and rule left out) of the first table behind the
-// line heading; empty when there is none.
-inline std::vector<Row> table_after(const std::string &heading) {
-    std::ifstream in(C5X_README);
+// line heading of the page doc/PAGE; empty when there is none.
+inline std::vector<Row> table_after(const std::string &page, const std::string &heading) {
+    std::ifstream in(std::string(C5X_DOC) + "/" + page);
     std::string line;
     while (std::getline(in, line) && line != heading) {
     }
@@ -48,4 +48,4 @@ inline std::vector<Row> table_after(const std::string &heading) {
     return rows;
 }
 
-}  // namespace readme
+}  // namespace doc

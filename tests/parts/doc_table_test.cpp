@@ -1,4 +1,4 @@
-// README's table of parts holds the table's memory maps: each part in one
+// The table of doc/parts.md holds the table's memory maps: each part in one
 // row, each figure its own.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "parts.h"
-#include "readme_table.h"
+#include "doc_table.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ const char *core_name(parts::Core core) {
 
 // The columns of a part's row: core, program words, pages, reset vector,
 // calibration word, configuration word, ID locations, data banks.
-readme::Row columns_of(const parts::Part &part) {
+doc::Row columns_of(const parts::Part &part) {
     return {core_name(part.core),
             std::to_string(part.program_words),
             std::to_string(part.pages),
@@ -40,26 +40,26 @@ readme::Row columns_of(const parts::Part &part) {
             std::to_string(part.data_banks)};
 }
 
-TEST(PartsReadme, TableOfPartsHoldsTheMemoryMaps) {
-    const auto rows = readme::table_after("## Parts");
-    ASSERT_FALSE(rows.empty()) << "no table of parts in README.md";
+TEST(PartsDoc, TableOfPartsHoldsTheMemoryMaps) {
+    const auto rows = doc::table_after("parts.md", "# Parts");
+    ASSERT_FALSE(rows.empty()) << "no table of parts in doc/parts.md";
     std::map<std::string, int> seen;
-    for (const readme::Row &row : rows) {
+    for (const doc::Row &row : rows) {
         ASSERT_EQ(row.size(), 9u) << row.at(0);
         std::istringstream names(row[0]);
         for (std::string name; std::getline(names, name, ',');) {
             name.erase(0, name.find_first_not_of(' '));
             SCOPED_TRACE(name);
             const parts::Part *part = parts::find_part(name);
-            ASSERT_NE(part, nullptr) << "README names a part the table lacks";
+            ASSERT_NE(part, nullptr) << "doc/parts.md names a part the table lacks";
             EXPECT_EQ(name, part->name);
             ++seen[part->name];
-            EXPECT_EQ(readme::Row(row.begin() + 1, row.end()), columns_of(*part));
+            EXPECT_EQ(doc::Row(row.begin() + 1, row.end()), columns_of(*part));
         }
     }
     std::size_t count = 0;
     const parts::Part *table = parts::all_parts(count);
-    for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(seen[table[i].name], 1) << table[i].name << " in README's table";
+    for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(seen[table[i].name], 1) << table[i].name << " in the table of doc/parts.md";
 }
 
 }  // namespace
