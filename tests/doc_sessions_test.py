@@ -2,8 +2,9 @@
 """The console sessions of a page (its ```console blocks) are real: each command
 line ($ ...) runs in a copy of examples/ with the three programs and gpasm on
 the PATH, and must end with status 0 and print what the page shows below it
-(CR removed; a line "..." stands for any lines). Each block starts at the top
-of the copy; "cd DIR" moves within it. The files of examples/ stay as they were.
+(CR removed; a line "..." stands for any lines). The page names the copy
+/tmp/try (cp -r examples /tmp/try); "cd /tmp/try/DIR" moves within the test's
+own copy. The files of examples/ stay as they were.
 
     doc_sessions_test.py PAGE EXAMPLES_DIR VASK_C5X DIS_C5X C5X_VASK GPASM
 """
@@ -14,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 
+PAGE_COPY = "/tmp/try"  # where the page copies examples/
 
 def sessions(page):
     """The console blocks of the page, each a list of (line number, command, expected lines)."""
@@ -58,12 +60,17 @@ def main():
     with tempfile.TemporaryDirectory(prefix="c5x_sessions_") as tmp:
         top = os.path.join(tmp, "try")
         shutil.copytree(examples, top)
+        cwd = top
         for block in blocks:
-            cwd = top
             for number, command, expected in block:
                 if command.startswith("cd "):
-                    cwd = os.path.normpath(os.path.join(cwd, command[3:]))
-                    got, status = [], 0 if os.path.isdir(cwd) else 1
+                    target = command[3:]
+                    if target == PAGE_COPY or target.startswith(PAGE_COPY + "/"):
+                        target = top + target[len(PAGE_COPY):]
+                    target = os.path.normpath(os.path.join(cwd, target))
+                    inside = os.path.isdir(target) and (target + "/").startswith(top + "/")
+                    got, status = [], 0 if inside else 1
+                    cwd = target if inside else cwd
                 else:
                     run = subprocess.run(["bash", "-c", "set -o pipefail; " + command], cwd=cwd, env=env,
                                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
