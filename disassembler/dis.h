@@ -121,6 +121,8 @@ std::string PROCESSOR_NAME();  // "PIC16C57", "PIC12F508"
 // After the questions: the words of an Intel HEX file placed from the start
 // address on, the words beyond program memory set aside, notes on the console.
 void PLACE_IMAGE();
+// The ID locations as one value (.IDLOCS, __IDLOCS): four words of one digit each.
+bool IDLOCS_VALUE(uint32_t &value);
 // The header lines of the words set aside: .CONFIG, .IDLOCS, data words.
 void WRITE_BEYOND();
 
@@ -217,10 +219,23 @@ void WRITE_HEADER();
 void LOC_LINE(uint32_t address);
 void RUN_PASSES();
 void EMIT_LABEL(bool in_program);
+// The label at ADDR of pass 2 (a target, or a name of the names file), for a
+// writer that puts it on its statement's line; false where none stands.
+bool LABEL_HERE(std::string &label);
 void DATA_LINE();
 void BUILD_STATEMENT_LINE();
 void WRITE_LINE(std::string_view text);  // INDENT is the caller's
 void WRITE_INDENTED(std::string_view text);  // behind INDENT
+
+// ---- mchip_writer.cpp: Microchip source for gpasm (/G) --------------------------
+// The statement at ADDR of pass 2: decoded (program area) or read as a data
+// word, then written in Microchip notation.
+void MCHIP_STATEMENT(bool in_program);
+// A line (a comment of the names file) among the statements.
+void MCHIP_LINE(std::string_view text);
+// After pass 2: the header (part, configuration word, ID locations, words
+// outside program memory), the names the statements use, the statements, END.
+void MCHIP_FINISH();
 
 // ---- symbol_list.cpp ---------------------------------------------------------
 void SYMBOL_LIST();

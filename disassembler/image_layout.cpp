@@ -16,8 +16,9 @@ namespace {
 
 constexpr int ERASED_WORD = 0x0FFF;
 
-// The ID locations as one .IDLOCS value: four words of one digit each.
-bool idlocs_value(uint32_t &value) {
+}  // namespace
+
+bool IDLOCS_VALUE(uint32_t &value) {
     const uint32_t first = ID_ADDRESS();
     value = 0;
     if (ID_COUNT() != 4) return false;
@@ -29,6 +30,8 @@ bool idlocs_value(uint32_t &value) {
     }
     return true;
 }
+
+namespace {
 
 std::string words_text(uint32_t from, uint32_t to) {
     return HEX_TEXT(from) + (to != from ? " to " + HEX_TEXT(to) : "");
@@ -83,7 +86,7 @@ void PLACE_IMAGE() {
 
     // the words outside, each named
     uint32_t idlocs = 0;
-    bool as_idlocs = idlocs_value(idlocs);
+    bool as_idlocs = IDLOCS_VALUE(idlocs);
     uint32_t run_start = 0, run_end = 0;
     bool in_run = false;
     int run_note = 0;
@@ -126,7 +129,7 @@ void PLACE_IMAGE() {
 
 void WRITE_BEYOND() {
     uint32_t idlocs = 0;
-    bool as_idlocs = idlocs_value(idlocs);
+    bool as_idlocs = IDLOCS_VALUE(idlocs);
     const uint32_t config = CONFIG_WORD_ADDRESS(), ids = ID_ADDRESS(), id_count = ID_COUNT();
     for (const auto &w : S.beyond)
         if (w.first == config) WRITE_INDENTED("\t.CONFIG\t" + HEX_TEXT(w.second));
