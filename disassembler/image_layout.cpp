@@ -100,14 +100,15 @@ void PLACE_IMAGE() {
         uint32_t a = w.first;
         if (a == config) {
             close_run();
-            NOTE(NOTE_CONFIG_WORD, HEX_TEXT(a) + ": " + HEX_TEXT(w.second) + ", written as .CONFIG");
+            NOTE(NOTE_CONFIG_WORD,
+                 HEX_TEXT(a) + ": " + HEX_TEXT(w.second) + (S.OPT_MCHIP ? ", written as __CONFIG" : ", written as .CONFIG"));
             continue;
         }
         if (a >= ids && a < ids + id_count) {
             close_run();
             if (!ids_named)
                 NOTE(NOTE_ID_LOCATIONS, words_text(ids, ids + id_count - 1) +
-                                            (as_idlocs ? ": written as .IDLOCS " + HEX_TEXT(idlocs)
+                                            (as_idlocs ? (S.OPT_MCHIP ? ": written as __IDLOCS " : ": written as .IDLOCS ") + HEX_TEXT(idlocs)
                                                        : ": written as data (not four words of one digit each)"));
             ids_named = true;
             continue;

@@ -295,7 +295,9 @@ void MCHIP_FINISH() {
     for (const auto &l : S.names.labels)
         if (!S.names.label_written[l.first]) out.writeln(l.second + "\tEQU\t" + hex(l.first, 3));
 
-    // the other words outside, each run behind its ORG, as DW lines
+    // the other words outside, each run behind its ORG, as DW lines; gpasm
+    // would warn of each word behind program memory (Warning 220) that the
+    // image holds there
     S.mchip.placed = false;
     std::string lines;
     std::swap(lines, S.mchip.body);
@@ -304,7 +306,11 @@ void MCHIP_FINISH() {
             add_to_run(McRun::DATA, w.first, w.second, false, "");
     flush_run();
     std::swap(lines, S.mchip.body);
-    out.write(lines);
+    if (!lines.empty()) {
+        out.writeln("\tERRORLEVEL\t-220\t; words behind program memory: the ID locations and others");
+        out.write(lines);
+        out.writeln("\tERRORLEVEL\t+220");
+    }
     out.writeln("");
     out.write(S.mchip.body);
     out.writeln("");

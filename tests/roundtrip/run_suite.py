@@ -11,6 +11,7 @@
   run_suite.py [tool options] random-hex-images --seed S --count N   with holes, ID locations ...
   run_suite.py [tool options] part-sources --part P --seed S --count N   random programs for part P
   run_suite.py [tool options] part-images --part P --seed S --count N    random HEX images for part P
+      (hex-images, random-hex-images and part-images with --mchip: through DIS_C5X /G to gpasm)
   run_suite.py [tool options] survey DIR        try real programs; report, never fail
                                                 (--normalize: rewrite later assemblers' forms first)
 
@@ -289,7 +290,7 @@ def _random_hex_image_trips(tools, args, tally, make):
     for i in range(args.count):
         image, start, part, gpasm_part = make(rng)
         combo = trips.ALL_COMBINATIONS[i % len(trips.ALL_COMBINATIONS)]
-        r = trips.hex_image_trip(tools, image, part, gpasm_part, *combo, keep=args.keep, start=start,
+        r = trips.hex_image_trip(tools, image, part, gpasm_part, *combo, keep=args.keep, start=start, mchip=args.mchip,
                                  name="random HEX image %d of seed %d (%d words)" % (i, args.seed, len(image)))
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
             print("      words: " + " ".join("%X:%03X" % (a, image[a]) for a in sorted(image)[:400]))
@@ -367,7 +368,7 @@ def run_hex_images(tools, args, tally):
             usage_error("%s: no valid Intel HEX file" % path)
         for combo in trips.ALL_COMBINATIONS:
             r = trips.hex_image_trip(tools, image, args.part, args.gpasm_part or str(args.part).lower(), *combo,
-                                     keep=args.keep, name=os.path.basename(path))
+                                     keep=args.keep, name=os.path.basename(path), mchip=args.mchip)
             tally.record(r, allowed_kinds=IMAGE_KINDS)
 
 
@@ -552,6 +553,9 @@ def main():
     ap.add_argument("--part", default="57",
                     help="hex-images: the answer to DIS_C5X's first question (54 to 57, or a part name)")
     ap.add_argument("--gpasm-part", help="hex-images: gpasm's name of the part (default: --part)")
+    ap.add_argument("--mchip", action="store_true",
+                    help="hex-images, random-hex-images, part-images: DIS_C5X /G writes Microchip source, "
+                         "which gpasm assembles without -p")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10)
     ap.add_argument("suite", choices=["check", "sources", "vask-sources", "images", "hex-images",

@@ -370,26 +370,60 @@ def write_hex(words_by_address, path):
 PROCESSOR_NAMED = re.compile(r"^\s*(?:list\s+.*\bp\s*=|processor\s)", re.I)
 
 
-def hex_image_trip(tools, image, part, gpasm_part, suffixes, macros, areas, keep=None, name="image", start=0):
+# What gpasm may say over Microchip source that DIS_C5X /G wrote, as it says
+# it of any source of the same words: a jump to a label on another page
+# (Message 306), a register the part does not have (Warning 219: random
+# words address any register). Nothing else.
+ALLOWED_MESSAGE = re.compile(r"Message\[306\]|Warning\[219\]")
+
+
+def _mchip_trip(result, image, r1, work):
+    """The Microchip source of DIS_C5X /G: it names its processor, gpasm takes
+    it without -p and says nothing of it, and it gives the image's words."""
+    lines = text_lines(r1.output)
+    if not any(PROCESSOR_NAMED.match(assembler.code_part(line)) for line in lines):
+        return result.fail("the Microchip source names no processor")
+    b = assembler.assemble(lines, work, "q", [], None, all_messages=True)
+    if not b.ok:
+        return result.fail("gpasm cannot assemble the Microchip source:\n" + b.messages.strip()[:2000])
+    said = [m for m in b.messages.splitlines() if ("Warning[" in m or "Message[" in m)
+            and not ALLOWED_MESSAGE.search(m)]
+    if said:
+        result.fail("gpasm says of the Microchip source: " + said[0])
+    for address in sorted(set(image) | set(b.words)):
+        wa, wb = image.get(address), b.words.get(address)
+        if wa != wb:
+            result.fail("address 16'%04X: %s in the image, %s from the round trip\n    translated %s"
+                        % (address, _hex(wa), _hex(wb), _listed(b, address)))
+    return result
+
+
+def hex_image_trip(tools, image, part, gpasm_part, suffixes, macros, areas, keep=None, name="image", start=0,
+                   mchip=False):
     """Image round trip of an Intel HEX file: image holds the words by
     address (holes, configuration word and ID locations as they come).
     DIS_C5X is answered part (54 to 57, or a part name such as "12F508");
     gpasm assembles its translation as it stands when the translation names
     its processor, else for gpasm_part. Every address is compared: a word
     comes back as the same word at the same address, and an address that
-    held no word holds none."""
-    label = "%s (%s%s, part %s)" % (name, combination_name(suffixes, macros, areas),
-                                    ", start 16'%X" % start if start else "", part)
+    held no word holds none. mchip: DIS_C5X /G writes Microchip source
+    straight away, which gpasm assembles without -p."""
+    label = "%s (%s%s, part %s%s)" % (name, combination_name(suffixes, macros, areas),
+                                      ", start 16'%X" % start if start else "", part, ", /G" if mchip else "")
     result = TripResult(label)
     with Workspace(keep) as work:
         write_hex(image, os.path.join(work, "P.HEX"))
         r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start, processor=part,
-                              extension=".HEX")
+                              extension=".HEX", more=["/G"] if mchip else [])
         problem = r1.problem({0})
         if problem or not r1.output_found:
             return result.fail("DIS_C5X: %s\n%s" % (problem or "no output file", r1.console[-2000:]))
         if "is not a valid answer" in r1.console or "FATAL" in r1.console:
             return result.fail("DIS_C5X: %s" % r1.console[-2000:])
+        if not image:
+            return result.fail("nothing to compare: the image is empty")
+        if mchip:
+            return _mchip_trip(result, image, r1, work)
         r2 = programs.vask_c5x(tools, work, "P.ASM", "Q.ASM")
         problem = r2.problem({0})
         if problem or not r2.output_found:
