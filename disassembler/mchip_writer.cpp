@@ -16,7 +16,7 @@ namespace dis {
 namespace {
 
 constexpr int ALL_BITS = 0xFFF;        // a word of the 12-bit core
-constexpr size_t DW_PER_LINE = 8;      // data words on one DW line
+constexpr size_t DW_PER_LINE = 8;      // data words on one DW line; as many of one word and more: FILL
 constexpr size_t DT_LINE_LENGTH = 60;  // a DT line ends behind the operand that passes this length
 constexpr size_t TEXT_LETTERS = 3;     // a RETLW table of so many letters at least is text
 constexpr const char *CALIBRATION_NOTE = "\t; the factory oscillator calibration value (for OSCCAL)";
@@ -179,13 +179,25 @@ void flush_table() {
 void flush_data() {
     McWriter &w = S.mchip;
     const std::vector<int> &words = w.run_words;
-    for (size_t i = 0; i < words.size(); i += DW_PER_LINE) {
+    std::string label = w.run_label;
+    for (size_t i = 0; i < words.size();) {
+        // a line's worth of one word and more: FILL word, count
+        size_t same = 1;
+        while (i + same < words.size() && words[i + same] == words[i]) ++same;
+        size_t n = same >= DW_PER_LINE ? same : 0;
         std::string operands;
-        for (size_t j = i; j < words.size() && j < i + DW_PER_LINE; ++j)
-            operands += (j > i ? ", " : "") + hex(static_cast<uint32_t>(words[j]), 3);
-        const size_t n = words.size() - i < DW_PER_LINE ? words.size() - i : DW_PER_LINE;
-        statement_line(w.run_start + static_cast<uint32_t>(i), static_cast<uint32_t>(n), i == 0 ? w.run_label : "",
-                       "DW", operands);
+        if (n > 0) {
+            operands = hex(static_cast<uint32_t>(words[i]), 3) + ", " + hex(static_cast<uint32_t>(n), 1);
+        } else {
+            while (i + n < words.size() && n < DW_PER_LINE) {
+                operands += (n > 0 ? ", " : "") + hex(static_cast<uint32_t>(words[i + n]), 3);
+                ++n;
+            }
+        }
+        statement_line(w.run_start + static_cast<uint32_t>(i), static_cast<uint32_t>(n), label,
+                       same >= DW_PER_LINE ? "FILL" : "DW", operands);
+        label.clear();
+        i += n;
     }
 }
 
