@@ -322,9 +322,17 @@ std::string_view JUMP_TARGET(bool with_bit_8) {
     if (with_bit_8 && (w & 0x100)) value += 256;
     // the page the page bits select where the code was followed to the word;
     // elsewhere the word's own bits
+    // (the Microchip writer, which writes no PAGEJUMP, takes the page that
+    // the words in front select, as PAGEJUMP does, where the flow does not know it)
     const PageAt at = PAGE_AT(S.ADDR - 1);
-    if (at.reached && at.known) value += at.page * PAGE_WORDS();
-    if (at.reached && !at.known) S.page_not_known = true;
+    int page = 0;
+    if (at.reached && at.known)
+        value += at.page * PAGE_WORDS();
+    else if (S.OPT_MCHIP && PAGE_SELECTED_IN_FRONT(S.INSTR_ADDR, page))
+        value += static_cast<uint32_t>(page) * PAGE_WORDS();
+    else if (at.reached)
+        S.page_not_known = true;
+    S.statement.page_not_known = S.page_not_known;
     USE_SYMBOL(value, 9, FLAG_TARGET, 0);
     S.statement.target = S.LABEL;
     S.statement.target_address = value;

@@ -186,6 +186,9 @@ void WRITE_PART_BITS();
 // ---- macros.cpp --------------------------------------------------------------
 // True when the word just read (and maybe the words behind it) made a macro statement.
 bool DECODE_MACRO(int entry);
+// The page that the words in front of addr select, as PAGECALL and PAGEJUMP
+// read them (BSF STATUS,PA0 ...); false where they select none.
+bool PAGE_SELECTED_IN_FRONT(uint32_t addr, int &page);
 
 // ---- areas.cpp ---------------------------------------------------------------
 void FIND_PROGRAM_AREAS();

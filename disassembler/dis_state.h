@@ -126,6 +126,7 @@ struct Statement {
     int word = 0;
     String60 target;                 // TARGET: the label of the target (the names file's name wins)
     uint32_t target_address = 0;     // ... and its address
+    bool page_not_known = false;     // ... on page 0, as paths that select different pages meet here
 };
 
 // What the Microchip writer holds while pass 2 goes on.

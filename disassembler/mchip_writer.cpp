@@ -20,6 +20,7 @@ constexpr size_t DW_PER_LINE = 8;      // data words on one DW line; as many of 
 constexpr size_t DT_LINE_LENGTH = 60;  // a DT line ends behind the operand that passes this length
 constexpr size_t TEXT_LETTERS = 3;     // a RETLW table of so many letters at least is text
 constexpr const char *CALIBRATION_NOTE = "\t; the factory oscillator calibration value (for OSCCAL)";
+constexpr const char *PAGE_NOTE = "\t; page not known: the label names page 0";
 
 std::string hex(uint32_t value, int digits) {
     char text[16];
@@ -267,7 +268,8 @@ void MCHIP_STATEMENT(bool in_program) {
     }
     flush_run();
     const bool calibration = std::string_view(st.mnemonic) == "MOVLW" && CALIBRATION_AT(address);
-    statement_line(address, 1, label, st.mnemonic, operands_of(st), calibration ? CALIBRATION_NOTE : "");
+    statement_line(address, 1, label, st.mnemonic, operands_of(st),
+                   calibration ? CALIBRATION_NOTE : st.page_not_known ? PAGE_NOTE : "");
 }
 
 void MCHIP_FINISH() {
