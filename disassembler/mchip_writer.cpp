@@ -22,6 +22,27 @@ constexpr size_t TEXT_LETTERS = 3;     // a RETLW table of so many letters at le
 constexpr const char *CALIBRATION_NOTE = "\t; the factory oscillator calibration value (for OSCCAL)";
 constexpr const char *PAGE_NOTE = "\t; page not known: the label names page 0";
 
+// The parts whose enhanced-core words gpasm 1.4 takes only in part: there a
+// word it has no mnemonic for is written as the DW it is, with its
+// mnemonic in a comment.
+//  part          RETURN and RETFIE known
+struct GpasmGap {
+    const char *part;
+    const char *mnemonics[2];
+};
+const GpasmGap GPASM_GAPS[] = {
+    {"12F529T39A", {"RETURN", "RETFIE"}},
+    {"12F529T48A", {"RETURN", "RETFIE"}},
+};
+
+bool gpasm_lacks(std::string_view mnemonic) {
+    for (const GpasmGap &gap : GPASM_GAPS)
+        if (S.PART != nullptr && std::string_view(gap.part) == S.PART->name)
+            for (const char *m : gap.mnemonics)
+                if (mnemonic == m) return true;
+    return false;
+}
+
 std::string hex(uint32_t value, int digits) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
@@ -267,6 +288,11 @@ void MCHIP_STATEMENT(bool in_program) {
         return;
     }
     flush_run();
+    if (gpasm_lacks(st.mnemonic)) {
+        statement_line(address, 1, label, "DW", hex(static_cast<uint32_t>(st.word), 3),
+                       "\t; " + std::string(st.mnemonic) + " (gpasm does not take it on this part)");
+        return;
+    }
     const bool calibration = std::string_view(st.mnemonic) == "MOVLW" && CALIBRATION_AT(address);
     statement_line(address, 1, label, st.mnemonic, operands_of(st),
                    calibration ? CALIBRATION_NOTE : st.page_not_known ? PAGE_NOTE : "");
