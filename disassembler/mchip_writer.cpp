@@ -84,13 +84,47 @@ void statement_line(uint32_t address, uint32_t words, const std::string &label, 
 
 // ---- operands -----------------------------------------------------------------
 
-std::string register_name(int f) {
-    if (REGISTER_NAME(f)) {
-        const std::string &name = S.names.registers[static_cast<uint32_t>(f)];
-        const parts::Register *same = parts::find_register(part(), name);
-        define(name, static_cast<uint32_t>(f), same != nullptr && same->address == static_cast<unsigned>(f));
-        return name;
+// The value a name of the part's header has (a register's address, a bit's
+// number, W and F): false for a name the table of parts does not give.
+bool header_value(const std::string &name, uint32_t &value) {
+    const parts::Part &p = part();
+    if (name == "W" || name == "F") {
+        value = name == "F" ? 1 : 0;
+        return true;
     }
+    if (const parts::Register *reg = parts::find_register(p, name)) {
+        value = reg->address;
+        return true;
+    }
+    const parts::Register *sets[] = {p.registers, p.write_only};
+    const std::size_t counts[] = {p.register_count, p.write_only_count};
+    for (int s = 0; s < 2; ++s)
+        for (std::size_t i = 0; i < counts[s]; ++i)
+            if (const parts::Bit *bit = parts::find_bit(sets[s][i], name)) {
+                value = bit->number;
+                return true;
+            }
+    return false;
+}
+
+// A name of the names file, unless the header gives it another value, which
+// gpasm would refuse: then false, with a warning (once a name), and the
+// operand is written as without the name.
+bool names_file_name(const std::string &name, uint32_t value) {
+    uint32_t header = 0;
+    const bool in_header = header_value(name, header);
+    if (in_header && header != value) {
+        if (S.mchip.defined.insert(name).second)
+            NOTE(NOTE_HEADER_NAME, name + " (" + hex(header, 2) + " there, " + hex(value, 2) + " here), not written");
+        return false;
+    }
+    define(name, value, in_header);
+    return true;
+}
+
+std::string register_name(int f) {
+    if (REGISTER_NAME(f) && names_file_name(S.names.registers[static_cast<uint32_t>(f)], static_cast<uint32_t>(f)))
+        return S.names.registers[static_cast<uint32_t>(f)];
     if (const parts::Register *reg = parts::register_at(part(), static_cast<unsigned>(f))) {
         define(reg->name, static_cast<uint32_t>(f), true);
         return reg->name;
@@ -104,11 +138,7 @@ std::string register_name(int f) {
 std::string bit_name(int f, int b) {
     const parts::Register *reg = parts::register_at(part(), static_cast<unsigned>(f));
     std::string name;
-    if (BIT_NAME(f, b, name)) {
-        const parts::Bit *same = reg != nullptr ? parts::find_bit(*reg, name) : nullptr;
-        define(name, static_cast<uint32_t>(b), same != nullptr && same->number == static_cast<unsigned>(b));
-        return name;
-    }
+    if (BIT_NAME(f, b, name) && names_file_name(name, static_cast<uint32_t>(b))) return name;
     if (const parts::Bit *bit = reg != nullptr ? parts::bit_at(*reg, static_cast<unsigned>(b)) : nullptr) {
         define(bit->name, static_cast<uint32_t>(b), true);
         return bit->name;
@@ -118,8 +148,8 @@ std::string bit_name(int f, int b) {
 
 std::string literal(int k) {
     std::string name;
-    if (!LITERAL_NAME(k, name)) return hex(static_cast<uint32_t>(k), 2);
-    define(name, static_cast<uint32_t>(k), false);
+    if (!LITERAL_NAME(k, name) || !names_file_name(name, static_cast<uint32_t>(k)))
+        return hex(static_cast<uint32_t>(k), 2);
     return name;
 }
 
