@@ -132,6 +132,7 @@ struct Statement {
 // What the Microchip writer holds while pass 2 goes on.
 enum class McRun { NONE, TABLE, DATA };  // RETLW words for a DT line, data words for DW lines
 struct McWriter {
+    const parts::Part *part = nullptr;  // the part the source names (the PIC16C54 to 57 for 54 to 57)
     std::string body;              // the lines behind the header, written whole at the end
     bool placed = false;           // a line has given the address of the next word
     uint32_t next = 0;             // ... that address

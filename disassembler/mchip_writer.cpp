@@ -22,24 +22,14 @@ constexpr size_t TEXT_LETTERS = 3;     // a RETLW table of so many letters at le
 constexpr const char *CALIBRATION_NOTE = "\t; the factory oscillator calibration value (for OSCCAL)";
 constexpr const char *PAGE_NOTE = "\t; page not known: the label names page 0";
 
-// The parts whose enhanced-core words gpasm 1.4 takes only in part: there a
-// word it has no mnemonic for is written as the DW it is, with its
-// mnemonic in a comment.
-//  part          RETURN and RETFIE known
-struct GpasmGap {
-    const char *part;
-    const char *mnemonics[2];
-};
-const GpasmGap GPASM_GAPS[] = {
-    {"12F529T39A", {"RETURN", "RETFIE"}},
-    {"12F529T48A", {"RETURN", "RETFIE"}},
-};
+// The parts on which gpasm 1.4 takes MOVLB of the enhanced core but not
+// RETURN and RETFIE: there these two are DW lines, the mnemonic in a comment.
+const char *const NO_RETURN_PARTS[] = {"12F529T39A", "12F529T48A"};
 
 bool gpasm_lacks(std::string_view mnemonic) {
-    for (const GpasmGap &gap : GPASM_GAPS)
-        if (S.PART != nullptr && std::string_view(gap.part) == S.PART->name)
-            for (const char *m : gap.mnemonics)
-                if (mnemonic == m) return true;
+    if (S.PART == nullptr || (mnemonic != "RETURN" && mnemonic != "RETFIE")) return false;
+    for (const char *name : NO_RETURN_PARTS)
+        if (std::string_view(name) == S.PART->name) return true;
     return false;
 }
 
@@ -51,7 +41,9 @@ std::string hex(uint32_t value, int digits) {
 
 // The part the source names: the one answered by its name, or the PIC16C54 to 57.
 const parts::Part &part() {
-    return S.PART != nullptr ? *S.PART : *parts::find_part("16C" + std::to_string(S.PROC_NUMBER));
+    if (S.mchip.part == nullptr)
+        S.mchip.part = S.PART != nullptr ? S.PART : parts::find_part("16C" + std::to_string(S.PROC_NUMBER));
+    return *S.mchip.part;
 }
 
 // A name the source uses: defined at the top unless the part's header defines it.
