@@ -332,10 +332,12 @@ std::string_view JUMP_TARGET(bool with_bit_8) {
         value += static_cast<uint32_t>(page) * PAGE_WORDS();
     else if (at.reached)
         S.page_not_known = true;
-    S.statement.page_not_known = S.page_not_known;
     USE_SYMBOL(value, 9, FLAG_TARGET, 0);
-    S.statement.target = S.LABEL;
-    S.statement.target_address = value;
+    if (S.OPT_MCHIP) {
+        S.statement.page_not_known = S.page_not_known;
+        S.statement.target = S.LABEL;
+        S.statement.target_address = value;
+    }
     return S.LABEL;
 }
 
@@ -356,8 +358,10 @@ void CLEAR_STATEMENT() {
 void DECODE_INSTR() {
     READ_WORD();
     int w = CURRENT_WORD();
-    S.statement = Statement();
-    S.statement.word = w;
+    if (S.OPT_MCHIP) {  // the statement for the Microchip writer
+        S.statement = Statement();
+        S.statement.word = w;
+    }
     if (const EnhancedEntry *e = find_enhanced(w)) {
         S.statement.mnemonic = e->microchip;
         S.statement.operands = e->operands;
