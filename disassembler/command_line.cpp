@@ -14,7 +14,7 @@ using platform::con_writeln;
 
 namespace {
 
-enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES, SW_WRITE_NAMES };
+enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES, SW_WRITE_NAMES, SW_MCHIP };
 
 // The switches: text, where it may stand, meaning.
 const platform::Switch SWITCHES[] = {
@@ -24,10 +24,11 @@ const platform::Switch SWITCHES[] = {
     {"/C:", platform::SwitchForm::GLUED_VALUE, SW_ENTRIES},  // answers given in advance
     {"/N:", platform::SwitchForm::VALUE, SW_NAMES},          // a names file to read
     {"/W:", platform::SwitchForm::VALUE, SW_WRITE_NAMES},    // a names file to write
+    {"/G", platform::SwitchForm::GLUED, SW_MCHIP},           // Microchip source for gpasm
 };
 
 const char *const USAGE[] = {
-    "Usage: DIS_C5X name[/L] [out/O | out/L] [/D] [/C:answers] [/N:file] [/W:file]",
+    "Usage: DIS_C5X name[/L] [out/O | out/L] [/G] [/D] [/C:answers] [/N:file] [/W:file]",
     "       DIS_C5X --help | -h | --version",
 };
 
@@ -43,6 +44,7 @@ const char *const HELP[] = {
     "               answer, or one that is not valid, is asked at the keyboard",
     "  /N:file      a file of names for the disassembly (else name.NAM, if there)",
     "  /W:file      write the names of the run to a names file",
+    "  /G           write Microchip source for gpasm (the part's names, no macros)",
     "  /D           show the answers given with /C:",
     "  -h, --help   this text;  --version: the version",
     "",
@@ -139,6 +141,8 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     // the image name; an output named with /L or /O; nothing else
     const platform::SwitchUse *listing = platform::find_switch(line, SW_LISTING);
     const platform::SwitchUse *other = platform::find_switch(line, SW_OTHER);
+    if (listing != nullptr && platform::find_switch(line, SW_MCHIP) != nullptr)
+        return usage_error("/G writes source, not a listing", status);
     const std::string image_typed = line.names[0];
     for (size_t i = 1; i < line.names.size(); ++i) {
         bool output = false;
@@ -183,6 +187,7 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     }
 
     S.OPT_DEBUG = platform::find_switch(line, SW_DEBUG) != nullptr;
+    S.OPT_MCHIP = platform::find_switch(line, SW_MCHIP) != nullptr;
 
     for (int i = 1; i <= 10; ++i) S.ENTRIES[i].clear();
     if (const platform::SwitchUse *entries = platform::find_switch(line, SW_ENTRIES)) read_entries(entries->value);

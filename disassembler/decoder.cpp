@@ -38,45 +38,47 @@ struct DecodeEntry {
     int macro;     // decode entry number handed to the macro recognition, 0 for none
     int special;   // W_TO_SPECIAL: REG_NAME code of the register
     int suffix;    // W_TO_SPECIAL: size suffix type
+    const char *microchip;  // the Microchip mnemonic (nullptr: a data word)
+    McOperands operands;    // ... and its operands
 };
-//  mask    value   form                 macro special suffix     Microchip instruction
+//  mask    value   form                 macro special suffix Microchip operands
 static const DecodeEntry DECODE_TABLE[] = {
-    {0xFFC0, 0x01C0, Form::REG_DEST,     0,  0,   0},  //  1 ADDWF   |000111|d|fffff|
-    {0xFF00, 0x0E00, Form::LITERAL,      0,  0,   0},  //  2 ANDLW   |1110|kkkkkkkk|
-    {0xFFC0, 0x0140, Form::REG_DEST,     0,  0,   0},  //  3 ANDWF   |000101|d|fffff|
-    {0xFF00, 0x0400, Form::BIT,          4,  0,   0},  //  4 BCF     |0100|bbb|fffff|
-    {0xFF00, 0x0500, Form::BIT,          5,  0,   0},  //  5 BSF     |0101|bbb|fffff|
-    {0xFF00, 0x0600, Form::BIT_TEST,     6,  0,   0},  //  6 BTFSC   |0110|bbb|fffff|
-    {0xFF00, 0x0700, Form::BIT_TEST,     7,  0,   0},  //  7 BTFSS   |0111|bbb|fffff|
-    {0xFF00, 0x0900, Form::CALL,         0,  0,   0},  //  8 CALL    |1001|kkkkkkkk|
-    {0xFFE0, 0x0060, Form::CLEAR_REG,    0,  0,   0},  //  9 CLRF    |000001|1|fffff|
-    {0xFFFF, 0x0040, Form::CLEAR_W,      0,  0,   0},  // 10 CLRW    |000001000000|
-    {0xFFFF, 0x0004, Form::NO_OPERAND,   0,  0,   0},  // 11 CLRWDT  |000000000100|
-    {0xFFC0, 0x0240, Form::REG_OPT_W,   12,  0,   0},  // 12 COMF    |001001|d|fffff|
-    {0xFFC0, 0x00C0, Form::REG_OPT_W,    0,  0,   0},  // 13 DECF    |000011|d|fffff|
-    {0xFFC0, 0x02C0, Form::REG_SKIP,     0,  0,   0},  // 14 DECFSZ  |001011|d|fffff|
-    {0xFE00, 0x0A00, Form::JUMP,         0,  0,   0},  // 15 GOTO    |101|kkkkkkkkk|
-    {0xFFC0, 0x0280, Form::REG_OPT_W,    0,  0,   0},  // 16 INCF    |001010|d|fffff|
-    {0xFFC0, 0x03C0, Form::REG_SKIP,     0,  0,   0},  // 17 INCFSZ  |001111|d|fffff|
-    {0xFF00, 0x0D00, Form::LITERAL,      0,  0,   0},  // 18 IORLW   |1101|kkkkkkkk|
-    {0xFFC0, 0x0100, Form::REG_DEST,     0,  0,   0},  // 19 IORWF   |000100|d|fffff|
-    {0x0FC0, 0x0200, Form::MOVE_REG,    20,  0,   0},  // 20 MOVF    |001000|d|fffff| (bits 15..12 free)
-    {0xFF00, 0x0C00, Form::LITERAL,      0,  0,   0},  // 21 MOVLW   |1100|kkkkkkkk|
-    {0xFFE0, 0x0020, Form::REG_DEST,     0,  0,   0},  // 22 MOVWF   |000000|1|fffff|
-    {0xFFFF, 0x0000, Form::NO_OPERAND,   0,  0,   0},  // 23 NOP     |000000000000|
-    {0xFFFF, 0x0002, Form::W_TO_SPECIAL, 0, 98,   1},  // 24 OPTION  |000000000010|
-    {0xFF00, 0x0800, Form::LITERAL,      0,  0,   0},  // 25 RETLW   |1000|kkkkkkkk|
-    {0xFFC0, 0x0340, Form::REG_OPT_W,    0,  0,   0},  // 26 RLF     |001101|d|fffff|
-    {0xFFC0, 0x0300, Form::REG_OPT_W,    0,  0,   0},  // 27 RRF     |001100|d|fffff|
-    {0xFFFF, 0x0003, Form::NO_OPERAND,   0,  0,   0},  // 28 SLEEP   |000000000011|
-    {0xFFC0, 0x0080, Form::REG_DEST,     0,  0,   0},  // 29 SUBWF   |000010|d|fffff|
-    {0xFFC0, 0x0380, Form::REG_OPT_W,    0,  0,   0},  // 30 SWAPF   |001110|d|fffff|
-    {0xFFFF, 0x0005, Form::W_TO_SPECIAL, 0, 101,  2},  // 31 TRIS 5  |000000000101|
-    {0xFFFF, 0x0006, Form::W_TO_SPECIAL, 0, 102,  0},  // 32 TRIS 6  |000000000110|
-    {0xFFFF, 0x0007, Form::W_TO_SPECIAL, 0, 103,  0},  // 33 TRIS 7  |000000000111|
-    {0xFF00, 0x0F00, Form::LITERAL,      0,  0,   0},  // 34 XORLW   |1111|kkkkkkkk|
-    {0xFFC0, 0x0180, Form::REG_DEST,     0,  0,   0},  // 35 XORWF   |000110|d|fffff|
-    {0x0000, 0x0000, Form::DATA,         0,  0,   0},  // 36 anything else
+    {0xFFC0, 0x01C0, Form::REG_DEST,     0,  0,   0, "ADDWF",  McOperands::FILE_DEST},  //  1 ADDWF   |000111|d|fffff|
+    {0xFF00, 0x0E00, Form::LITERAL,      0,  0,   0, "ANDLW",  McOperands::LITERAL},    //  2 ANDLW   |1110|kkkkkkkk|
+    {0xFFC0, 0x0140, Form::REG_DEST,     0,  0,   0, "ANDWF",  McOperands::FILE_DEST},  //  3 ANDWF   |000101|d|fffff|
+    {0xFF00, 0x0400, Form::BIT,          4,  0,   0, "BCF",    McOperands::FILE_BIT},   //  4 BCF     |0100|bbb|fffff|
+    {0xFF00, 0x0500, Form::BIT,          5,  0,   0, "BSF",    McOperands::FILE_BIT},   //  5 BSF     |0101|bbb|fffff|
+    {0xFF00, 0x0600, Form::BIT_TEST,     6,  0,   0, "BTFSC",  McOperands::FILE_BIT},   //  6 BTFSC   |0110|bbb|fffff|
+    {0xFF00, 0x0700, Form::BIT_TEST,     7,  0,   0, "BTFSS",  McOperands::FILE_BIT},   //  7 BTFSS   |0111|bbb|fffff|
+    {0xFF00, 0x0900, Form::CALL,         0,  0,   0, "CALL",   McOperands::TARGET},     //  8 CALL    |1001|kkkkkkkk|
+    {0xFFE0, 0x0060, Form::CLEAR_REG,    0,  0,   0, "CLRF",   McOperands::FILE},       //  9 CLRF    |000001|1|fffff|
+    {0xFFFF, 0x0040, Form::CLEAR_W,      0,  0,   0, "CLRW",   McOperands::NONE},       // 10 CLRW    |000001000000|
+    {0xFFFF, 0x0004, Form::NO_OPERAND,   0,  0,   0, "CLRWDT", McOperands::NONE},       // 11 CLRWDT  |000000000100|
+    {0xFFC0, 0x0240, Form::REG_OPT_W,   12,  0,   0, "COMF",   McOperands::FILE_DEST},  // 12 COMF    |001001|d|fffff|
+    {0xFFC0, 0x00C0, Form::REG_OPT_W,    0,  0,   0, "DECF",   McOperands::FILE_DEST},  // 13 DECF    |000011|d|fffff|
+    {0xFFC0, 0x02C0, Form::REG_SKIP,     0,  0,   0, "DECFSZ", McOperands::FILE_DEST},  // 14 DECFSZ  |001011|d|fffff|
+    {0xFE00, 0x0A00, Form::JUMP,         0,  0,   0, "GOTO",   McOperands::TARGET},     // 15 GOTO    |101|kkkkkkkkk|
+    {0xFFC0, 0x0280, Form::REG_OPT_W,    0,  0,   0, "INCF",   McOperands::FILE_DEST},  // 16 INCF    |001010|d|fffff|
+    {0xFFC0, 0x03C0, Form::REG_SKIP,     0,  0,   0, "INCFSZ", McOperands::FILE_DEST},  // 17 INCFSZ  |001111|d|fffff|
+    {0xFF00, 0x0D00, Form::LITERAL,      0,  0,   0, "IORLW",  McOperands::LITERAL},    // 18 IORLW   |1101|kkkkkkkk|
+    {0xFFC0, 0x0100, Form::REG_DEST,     0,  0,   0, "IORWF",  McOperands::FILE_DEST},  // 19 IORWF   |000100|d|fffff|
+    {0x0FC0, 0x0200, Form::MOVE_REG,    20,  0,   0, "MOVF",   McOperands::FILE_DEST},  // 20 MOVF    |001000|d|fffff| (bits 15..12 free)
+    {0xFF00, 0x0C00, Form::LITERAL,      0,  0,   0, "MOVLW",  McOperands::LITERAL},    // 21 MOVLW   |1100|kkkkkkkk|
+    {0xFFE0, 0x0020, Form::REG_DEST,     0,  0,   0, "MOVWF",  McOperands::FILE},       // 22 MOVWF   |000000|1|fffff|
+    {0xFFFF, 0x0000, Form::NO_OPERAND,   0,  0,   0, "NOP",    McOperands::NONE},       // 23 NOP     |000000000000|
+    {0xFFFF, 0x0002, Form::W_TO_SPECIAL, 0, 98,   1, "OPTION", McOperands::NONE},       // 24 OPTION  |000000000010|
+    {0xFF00, 0x0800, Form::LITERAL,      0,  0,   0, "RETLW",  McOperands::LITERAL},    // 25 RETLW   |1000|kkkkkkkk|
+    {0xFFC0, 0x0340, Form::REG_OPT_W,    0,  0,   0, "RLF",    McOperands::FILE_DEST},  // 26 RLF     |001101|d|fffff|
+    {0xFFC0, 0x0300, Form::REG_OPT_W,    0,  0,   0, "RRF",    McOperands::FILE_DEST},  // 27 RRF     |001100|d|fffff|
+    {0xFFFF, 0x0003, Form::NO_OPERAND,   0,  0,   0, "SLEEP",  McOperands::NONE},       // 28 SLEEP   |000000000011|
+    {0xFFC0, 0x0080, Form::REG_DEST,     0,  0,   0, "SUBWF",  McOperands::FILE_DEST},  // 29 SUBWF   |000010|d|fffff|
+    {0xFFC0, 0x0380, Form::REG_OPT_W,    0,  0,   0, "SWAPF",  McOperands::FILE_DEST},  // 30 SWAPF   |001110|d|fffff|
+    {0xFFFF, 0x0005, Form::W_TO_SPECIAL, 0, 101,  2, "TRIS",   McOperands::TRIS},       // 31 TRIS 5  |000000000101|
+    {0xFFFF, 0x0006, Form::W_TO_SPECIAL, 0, 102,  0, "TRIS",   McOperands::TRIS},       // 32 TRIS 6  |000000000110|
+    {0xFFFF, 0x0007, Form::W_TO_SPECIAL, 0, 103,  0, "TRIS",   McOperands::TRIS},       // 33 TRIS 7  |000000000111|
+    {0xFF00, 0x0F00, Form::LITERAL,      0,  0,   0, "XORLW",  McOperands::LITERAL},    // 34 XORLW   |1111|kkkkkkkk|
+    {0xFFC0, 0x0180, Form::REG_DEST,     0,  0,   0, "XORWF",  McOperands::FILE_DEST},  // 35 XORWF   |000110|d|fffff|
+    {0x0000, 0x0000, Form::DATA,         0,  0,   0, nullptr,  McOperands::DATA},       // 36 anything else
 };
 constexpr int DECODE_ENTRIES = sizeof(DECODE_TABLE) / sizeof(DECODE_TABLE[0]);
 static_assert(DECODE_ENTRIES == 36, "the decode table has 36 entries");
@@ -130,11 +132,12 @@ struct EnhancedEntry {
     uint16_t value;
     const char *vask;       // nullptr: no VASK word
     const char *microchip;  // the Microchip mnemonic, its operand the bits outside the mask
+    McOperands operands;
 };
 static const EnhancedEntry ENHANCED_TABLE[] = {
-    {0xFFF8, 0x0010, nullptr, "MOVLB"},   // MOVLB k  |000000010kkk|
-    {0xFFFF, 0x001E, "RET",   "RETURN"},  // RETURN   |000000011110|
-    {0xFFFF, 0x001F, "RETI",  "RETFIE"},  // RETFIE   |000000011111|
+    {0xFFF8, 0x0010, nullptr, "MOVLB",  McOperands::BANK},  // MOVLB k  |000000010kkk|
+    {0xFFFF, 0x001E, "RET",   "RETURN", McOperands::NONE},  // RETURN   |000000011110|
+    {0xFFFF, 0x001F, "RETI",  "RETFIE", McOperands::NONE},  // RETFIE   |000000011111|
 };
 static_assert(sizeof(ENHANCED_TABLE) / sizeof(ENHANCED_TABLE[0]) == 3, "three words the enhanced core adds");
 
@@ -319,10 +322,22 @@ std::string_view JUMP_TARGET(bool with_bit_8) {
     if (with_bit_8 && (w & 0x100)) value += 256;
     // the page the page bits select where the code was followed to the word;
     // elsewhere the word's own bits
+    // (the Microchip writer, which writes no PAGEJUMP, takes the page that
+    // the words in front select, as PAGEJUMP does, where the flow does not know it)
     const PageAt at = PAGE_AT(S.ADDR - 1);
-    if (at.reached && at.known) value += at.page * PAGE_WORDS();
-    if (at.reached && !at.known) S.page_not_known = true;
+    int page = 0;
+    if (at.reached && at.known)
+        value += at.page * PAGE_WORDS();
+    else if (S.OPT_MCHIP && PAGE_SELECTED_IN_FRONT(S.INSTR_ADDR, page))
+        value += static_cast<uint32_t>(page) * PAGE_WORDS();
+    else if (at.reached)
+        S.page_not_known = true;
     USE_SYMBOL(value, 9, FLAG_TARGET, 0);
+    if (S.OPT_MCHIP) {
+        S.statement.page_not_known = S.page_not_known;
+        S.statement.target = S.LABEL;
+        S.statement.target_address = value;
+    }
     return S.LABEL;
 }
 
@@ -343,7 +358,13 @@ void CLEAR_STATEMENT() {
 void DECODE_INSTR() {
     READ_WORD();
     int w = CURRENT_WORD();
+    if (S.OPT_MCHIP) {  // the statement for the Microchip writer
+        S.statement = Statement();
+        S.statement.word = w;
+    }
     if (const EnhancedEntry *e = find_enhanced(w)) {
+        S.statement.mnemonic = e->microchip;
+        S.statement.operands = e->operands;
         if (e->vask != nullptr) {
             S.MNEMONIC = e->vask;
         } else {
@@ -355,6 +376,8 @@ void DECODE_INSTR() {
     }
     int number = 0;
     const DecodeEntry &e = find_entry(w, number);
+    S.statement.mnemonic = e.microchip;
+    S.statement.operands = e.operands;
     if (S.MAC_INSTR && e.macro != 0 && DECODE_MACRO(e.macro)) return;
     w = CURRENT_WORD();  // the macro recognition went back to w
 

@@ -72,7 +72,8 @@ enum NoteNumber {
     NOTE_LONGER_THAN_MEMORY,
     NOTE_IN_FRONT_OF_START,
     NOTE_NAMES_READ,
-    NOTE_COUNT = NOTE_NAMES_READ
+    NOTE_HEADER_NAME,
+    NOTE_COUNT = NOTE_HEADER_NAME
 };
 // One console line: "Note: " or "Warning: ", the text of the note and the detail.
 void NOTE(int number, const std::string &detail);
@@ -121,6 +122,8 @@ std::string PROCESSOR_NAME();  // "PIC16C57", "PIC12F508"
 // After the questions: the words of an Intel HEX file placed from the start
 // address on, the words beyond program memory set aside, notes on the console.
 void PLACE_IMAGE();
+// The ID locations as one value (.IDLOCS, __IDLOCS): four words of one digit each.
+bool IDLOCS_VALUE(uint32_t &value);
 // The header lines of the words set aside: .CONFIG, .IDLOCS, data words.
 void WRITE_BEYOND();
 
@@ -184,6 +187,9 @@ void WRITE_PART_BITS();
 // ---- macros.cpp --------------------------------------------------------------
 // True when the word just read (and maybe the words behind it) made a macro statement.
 bool DECODE_MACRO(int entry);
+// The page that the words in front of addr select, as PAGECALL and PAGEJUMP
+// read them (BSF STATUS,PA0 ...); false where they select none.
+bool PAGE_SELECTED_IN_FRONT(uint32_t addr, int &page);
 
 // ---- areas.cpp ---------------------------------------------------------------
 void FIND_PROGRAM_AREAS();
@@ -217,10 +223,23 @@ void WRITE_HEADER();
 void LOC_LINE(uint32_t address);
 void RUN_PASSES();
 void EMIT_LABEL(bool in_program);
+// The label at ADDR of pass 2 (a target, or a name of the names file), for a
+// writer that puts it on its statement's line; false where none stands.
+bool LABEL_HERE(std::string &label);
 void DATA_LINE();
 void BUILD_STATEMENT_LINE();
 void WRITE_LINE(std::string_view text);  // INDENT is the caller's
 void WRITE_INDENTED(std::string_view text);  // behind INDENT
+
+// ---- mchip_writer.cpp: Microchip source for gpasm (/G) --------------------------
+// The statement at ADDR of pass 2: decoded (program area) or read as a data
+// word, then written in Microchip notation.
+void MCHIP_STATEMENT(bool in_program);
+// A line (a comment of the names file) among the statements.
+void MCHIP_LINE(std::string_view text);
+// After pass 2: the header (part, configuration word, ID locations, words
+// outside program memory), the names the statements use, the statements, END.
+void MCHIP_FINISH();
 
 // ---- symbol_list.cpp ---------------------------------------------------------
 void SYMBOL_LIST();

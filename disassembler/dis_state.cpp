@@ -15,6 +15,9 @@ void INIT_STATE() {
     S.ENTRY_INDEX = 0;
     S.OPT_LISTING = false;
     S.OPT_DEBUG = false;
+    S.OPT_MCHIP = false;
+    S.statement = Statement();
+    S.mchip = McWriter();
     S.PROC_NUMBER = 57;
     S.PART = nullptr;
     S.PROC_NAME = "PIC16C5X";

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,47 @@ struct ReadingState {
     int hi = 0, lo = 0;
 };
 
+// ---- the statement for the Microchip writer -------------------------------------
+
+// The operands of a Microchip instruction (what follows its mnemonic).
+enum class McOperands {
+    NONE,       // CLRW, NOP, OPTION, RETURN ...
+    FILE_DEST,  // ADDWF f,d
+    FILE,       // CLRF f, MOVWF f
+    FILE_BIT,   // BSF f,b
+    LITERAL,    // MOVLW k
+    TARGET,     // CALL, GOTO: the label of the target
+    TRIS,       // TRIS f (f = 5 to 7)
+    BANK,       // MOVLB k (the enhanced core)
+    DATA,       // no instruction: the word as DW
+};
+
+// One instruction word as the decoder found it, for the Microchip writer
+// (which writes each word as its own instruction: it asks for no macros).
+struct Statement {
+    const char *mnemonic = nullptr;  // Microchip: "ADDWF"; nullptr for a data word
+    McOperands operands = McOperands::NONE;
+    int word = 0;
+    String60 target;                 // TARGET: the label of the target (the names file's name wins)
+    uint32_t target_address = 0;     // ... and its address
+    bool page_not_known = false;     // ... on page 0, as paths that select different pages meet here
+};
+
+// What the Microchip writer holds while pass 2 goes on.
+enum class McRun { NONE, TABLE, DATA };  // RETLW words for a DT line, data words for DW lines
+struct McWriter {
+    const parts::Part *part = nullptr;  // the part the source names (the PIC16C54 to 57 for 54 to 57)
+    std::string body;              // the lines behind the header, written whole at the end
+    bool placed = false;           // a line has given the address of the next word
+    uint32_t next = 0;             // ... that address
+    std::vector<std::pair<std::string, uint32_t>> defines;  // names the source defines (V_1F EQU 0x1F)
+    std::set<std::string> defined;                          // ... once each
+    McRun run = McRun::NONE;       // words waiting to be written as one statement
+    uint32_t run_start = 0;        // ... the address of the first
+    std::vector<int> run_words;    // ... the literals or words
+    std::string run_label;         // ... the label in front of them
+};
+
 // A word of an Intel HEX file, by word address.
 using HexWords = std::map<uint32_t, uint16_t>;
 
@@ -113,6 +155,7 @@ struct DisState {
     int ENTRY_INDEX = 0;
     bool OPT_LISTING = false;
     bool OPT_DEBUG = false;
+    bool OPT_MCHIP = false;  // /G: Microchip source for gpasm in place of VASK source
     int PROC_NUMBER = 57;
     const parts::Part *PART = nullptr;  // the part answered by its name; nullptr for 54 to 57
     String60 PROC_NAME;
@@ -150,6 +193,10 @@ struct DisState {
 
     // statement fields
     String60 MNEMONIC, SIZE_SUFFIX, CONDITION, OPERAND_1, OPERAND_2;
+
+    // the last instruction word decoded, for the Microchip writer
+    Statement statement;
+    McWriter mchip;
 
     // the bit names of the part used in pass 2, with their numbers
     std::map<std::string, int> part_bits;

@@ -16,8 +16,9 @@ namespace {
 
 constexpr int ERASED_WORD = 0x0FFF;
 
-// The ID locations as one .IDLOCS value: four words of one digit each.
-bool idlocs_value(uint32_t &value) {
+}  // namespace
+
+bool IDLOCS_VALUE(uint32_t &value) {
     const uint32_t first = ID_ADDRESS();
     value = 0;
     if (ID_COUNT() != 4) return false;
@@ -29,6 +30,8 @@ bool idlocs_value(uint32_t &value) {
     }
     return true;
 }
+
+namespace {
 
 std::string words_text(uint32_t from, uint32_t to) {
     return HEX_TEXT(from) + (to != from ? " to " + HEX_TEXT(to) : "");
@@ -83,7 +86,7 @@ void PLACE_IMAGE() {
 
     // the words outside, each named
     uint32_t idlocs = 0;
-    bool as_idlocs = idlocs_value(idlocs);
+    bool as_idlocs = IDLOCS_VALUE(idlocs);
     uint32_t run_start = 0, run_end = 0;
     bool in_run = false;
     int run_note = 0;
@@ -97,14 +100,15 @@ void PLACE_IMAGE() {
         uint32_t a = w.first;
         if (a == config) {
             close_run();
-            NOTE(NOTE_CONFIG_WORD, HEX_TEXT(a) + ": " + HEX_TEXT(w.second) + ", written as .CONFIG");
+            NOTE(NOTE_CONFIG_WORD,
+                 HEX_TEXT(a) + ": " + HEX_TEXT(w.second) + (S.OPT_MCHIP ? ", written as __CONFIG" : ", written as .CONFIG"));
             continue;
         }
         if (a >= ids && a < ids + id_count) {
             close_run();
             if (!ids_named)
                 NOTE(NOTE_ID_LOCATIONS, words_text(ids, ids + id_count - 1) +
-                                            (as_idlocs ? ": written as .IDLOCS " + HEX_TEXT(idlocs)
+                                            (as_idlocs ? (S.OPT_MCHIP ? ": written as __IDLOCS " : ": written as .IDLOCS ") + HEX_TEXT(idlocs)
                                                        : ": written as data (not four words of one digit each)"));
             ids_named = true;
             continue;
@@ -126,7 +130,7 @@ void PLACE_IMAGE() {
 
 void WRITE_BEYOND() {
     uint32_t idlocs = 0;
-    bool as_idlocs = idlocs_value(idlocs);
+    bool as_idlocs = IDLOCS_VALUE(idlocs);
     const uint32_t config = CONFIG_WORD_ADDRESS(), ids = ID_ADDRESS(), id_count = ID_COUNT();
     for (const auto &w : S.beyond)
         if (w.first == config) WRITE_INDENTED("\t.CONFIG\t" + HEX_TEXT(w.second));

@@ -81,7 +81,28 @@ void page_target(int page, bool jump) {
     S.OPERAND_1 = S.LABEL;
 }
 
+// The first word of a page selection: BCF or BSF of STATUS bit 5 (PA0).
+constexpr int BCF_3_5 = 0x04A3;
+constexpr int BSF_3_5 = 0x05A3;
+
 }  // namespace
+
+bool PAGE_SELECTED_IN_FRONT(uint32_t addr, int &page) {
+    // as PAGECALL and PAGEJUMP read it: PA0 alone on a part of two pages
+    // named by its name, PA0 and PA1 from four pages on and on the PIC16C54
+    // to 57 answered by number; a part of one page has none
+    const bool named = S.PART != nullptr;
+    if (named && S.PART->pages < 2) return false;
+    const bool both_bits = !named || S.PART->pages >= 4;
+    const uint32_t words = both_bits ? 2 : 1;
+    int pa0 = 0, pa1 = 0;
+    if (addr < S.START_ADDR + words || HOLE_AT(addr - words) || !WORD_AT(addr - words, pa0)) return false;
+    if (pa0 != BCF_3_5 && pa0 != BSF_3_5) return false;
+    if (both_bits && (HOLE_AT(addr - 1) || !WORD_AT(addr - 1, pa1) || (pa1 != BCF_3_6 && pa1 != BSF_3_6)))
+        return false;
+    page = (pa0 == BSF_3_5 ? 1 : 0) + (both_bits && pa1 == BSF_3_6 ? 2 : 0);
+    return true;
+}
 
 bool DECODE_MACRO(int entry) {
     const MacroRow *row = find_row(entry, CURRENT_WORD());

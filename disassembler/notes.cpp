@@ -22,6 +22,7 @@ static const Note NOTES[] = {
     {NOTE_LONGER_THAN_MEMORY, true, "image longer than program memory: "},
     {NOTE_IN_FRONT_OF_START, false, "in front of the start address, written as data: "},
     {NOTE_NAMES_READ, false, "names read from "},
+    {NOTE_HEADER_NAME, true, "a name of the names file that the part's header gives another value: "},
 };
 static_assert(sizeof(NOTES) / sizeof(NOTES[0]) == NOTE_COUNT, "one text per note");
 

@@ -27,12 +27,19 @@ size_t cursor_index() {
 
 }  // namespace
 
-void WRITE_LINE(std::string_view text) { S.output.writeln(text); }
+void WRITE_LINE(std::string_view text) {
+    if (S.OPT_MCHIP) {
+        MCHIP_LINE(text);
+        return;
+    }
+    S.output.writeln(text);
+}
 
 void WRITE_INDENTED(std::string_view text) { WRITE_LINE(S.INDENT.str() + std::string(text)); }
 
 void WRITE_HEADER() {
     S.INDENT = S.OPT_LISTING ? "\t\t\t" : "";
+    if (S.OPT_MCHIP) return;  // the Microchip writer writes its header at the end
     WRITE_INDENTED("\t.TITLE\t" + S.FILE_NAME.str());
     WRITE_INDENTED("\t.PROC\t" + S.PROC_NAME.str());
     WRITE_INDENTED("\t.PROCSET " + S.PROC_SET.str());
@@ -42,6 +49,7 @@ void WRITE_HEADER() {
 }
 
 void LOC_LINE(uint32_t address) {
+    if (S.OPT_MCHIP) return;  // the Microchip writer places its lines by their addresses
     WRITE_LINE("");
     WRITE_INDENTED("\t.LOC\t" + HEX_TEXT(address));
     WRITE_LINE("");
@@ -49,9 +57,9 @@ void LOC_LINE(uint32_t address) {
 
 namespace {
 
-// The label line of a jump or call target at ADDR (in a program area); the
-// label cursor follows ADDR in any case.
-void target_label_line(bool in_program) {
+// The label of a jump or call target at ADDR (in a program area) into LABEL
+// (true); the label cursor follows ADDR in any case.
+bool target_label(bool in_program) {
     const SymbolGroups &table = S.tables[0];
     LabelCursor &c = S.cursor;
 
@@ -68,16 +76,16 @@ void target_label_line(bool in_program) {
         c.at_head = false;
         c.group = it;
     }
-    if (!in_program) return;
+    if (!in_program) return false;
 
     // the first target at this address, from the cursor on
     SymbolGroups::const_iterator group;
     size_t from = 0;
     if (c.at_head) {
-        if (S.ADDR != 0 || table.empty() || table.begin()->first != 0) return;
+        if (S.ADDR != 0 || table.empty() || table.begin()->first != 0) return false;
         group = table.begin();  // the records behind the head
     } else {
-        if (c.group->first != S.ADDR) return;
+        if (c.group->first != S.ADDR) return false;
         group = c.group;
         from = cursor_index();
     }
@@ -90,19 +98,30 @@ void target_label_line(bool in_program) {
             S.records[r].marks |= MARK_LABEL_LINE;  // the symbol list need not define it
             S.CUR_SYMBOL = r;
             MAKE_LABEL(0);
-            WRITE_INDENTED(S.LABEL.str() + ":");
             LABEL_WRITTEN(S.ADDR);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace
 
 void EMIT_LABEL(bool in_program) {
     if (S.ONE_PASS) return;
-    target_label_line(in_program);
+    if (target_label(in_program)) WRITE_INDENTED(S.LABEL.str() + ":");
     named_label_line();  // a names-file label where no jump or call leads
+}
+
+bool LABEL_HERE(std::string &label) {
+    if (S.ONE_PASS) return false;
+    if (target_label(true)) {
+        label = S.LABEL.str();
+        return true;
+    }
+    if (!LABEL_NAME(S.ADDR, label) || S.names.label_written[S.ADDR]) return false;
+    S.names.label_written[S.ADDR] = true;
+    return true;
 }
 
 void DATA_LINE() {
@@ -218,18 +237,18 @@ void RUN_PASSES() {
             S.LINE.clear();
             CLEAR_STATEMENT();
             START_STATEMENT();
-            if (S.PASS_2) WRITE_COMMENTS(S.ADDR);
+            if (S.PASS_2 && !S.OPT_MCHIP) WRITE_COMMENTS(S.ADDR);  // the Microchip writer places its own
             if (!S.PASS_2) {
                 DECODE_INSTR();
-            } else if (S.NO_AREAS) {
-                EMIT_LABEL(true);
-                DECODE_INSTR();
             } else {
-                if (S.areas[S.CUR_AREA].end <= S.ADDR) {
+                if (!S.NO_AREAS && S.areas[S.CUR_AREA].end <= S.ADDR) {
                     if (S.CUR_AREA + 1 >= S.areas.size()) FATAL(2);
                     ++S.CUR_AREA;
                 }
-                if (S.areas[S.CUR_AREA].is_program) {
+                const bool program = S.NO_AREAS || S.areas[S.CUR_AREA].is_program;
+                if (S.OPT_MCHIP) {
+                    MCHIP_STATEMENT(program);
+                } else if (program) {
                     EMIT_LABEL(true);
                     DECODE_INSTR();
                 } else {
@@ -238,7 +257,7 @@ void RUN_PASSES() {
             }
             ++S.LINE_COUNT;
             --S.countdown;
-            if (S.PASS_2) {
+            if (S.PASS_2 && !S.OPT_MCHIP) {
                 BUILD_STATEMENT_LINE();
                 WRITE_LINE(S.LINE);
             }
@@ -257,15 +276,18 @@ void RUN_PASSES() {
         }
     } while (!S.PASS_2);
 
+    if (S.OPT_MCHIP) MCHIP_FINISH();
     if (S.ONE_PASS) {
         con_writeln("Lines: " + std::to_string(S.LINE_COUNT));
         return;
     }
-    SYMBOL_LIST();
+    if (!S.OPT_MCHIP) SYMBOL_LIST();
     std::string counts = std::to_string(S.LINE_COUNT) + "/" + std::to_string(S.SYMBOL_COUNT);
     con_writeln("Lines/Symbols: " + counts);
-    WRITE_INDENTED("\t.END");
-    WRITE_INDENTED("Lines/Symbols: " + counts);
+    if (!S.OPT_MCHIP) {
+        WRITE_INDENTED("\t.END");
+        WRITE_INDENTED("Lines/Symbols: " + counts);
+    }
     WRITE_NAMES_FILE();
 }
 

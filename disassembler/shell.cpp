@@ -207,6 +207,7 @@ int RUN_PROGRAM(const std::vector<std::string> &params) {
     S.output.writeln("");
 
     ASK_QUESTIONS();
+    if (S.OPT_MCHIP) S.MAC_INSTR = false;  // Microchip source: each word as the instruction it is
     for (const char *help : HELP_LINES) con_writeln(help);
     PLACE_IMAGE();
     CHECK_NAMES();

@@ -168,9 +168,10 @@ def include_links(folder, source_dirs):
     return folder
 
 
-def assemble(text_lines, workdir, name, include_dirs=(), processor=PROCESSOR, timeout=60):
+def assemble(text_lines, workdir, name, include_dirs=(), processor=PROCESSOR, timeout=60, all_messages=False):
     """Assembles the lines with gpasm in workdir, as they stand; name is the
-    file stem. processor None: the text names its own."""
+    file stem. processor None: the text names its own. all_messages: gpasm
+    shows its warnings and messages too (else errors only)."""
     lines = list(text_lines)
     path = os.path.join(workdir, name + ".asm")
     with open(path, "w", encoding="latin-1", newline="\n") as f:
@@ -178,7 +179,7 @@ def assemble(text_lines, workdir, name, include_dirs=(), processor=PROCESSOR, ti
     for ext in (".hex", ".lst", ".cod"):
         if os.path.exists(os.path.join(workdir, name + ext)):
             os.remove(os.path.join(workdir, name + ext))
-    cmd = [GPASM] + (["-p", processor] if processor else []) + ["-w", "2"]
+    cmd = [GPASM] + (["-p", processor] if processor else []) + ([] if all_messages else ["-w", "2"])
     for d in include_dirs:
         cmd += ["-I", d]
     cmd.append(name + ".asm")

@@ -11,6 +11,7 @@
   run_suite.py [tool options] random-hex-images --seed S --count N   with holes, ID locations ...
   run_suite.py [tool options] part-sources --part P --seed S --count N   random programs for part P
   run_suite.py [tool options] part-images --part P --seed S --count N    random HEX images for part P
+      (images, random-images, hex-images, random-hex-images and part-images with --mchip: through DIS_C5X /G to gpasm)
   run_suite.py [tool options] survey DIR        try real programs; report, never fail
                                                 (--normalize: rewrite later assemblers' forms first)
 
@@ -220,19 +221,19 @@ def run_random_images(tools, args, tally):
         start = gen_image.start_address(rng, len(words))
         processor = rng.choice([57, 57, 57, 54, 55, 56])
         for combo in trips.COMBINATIONS:
-            r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor,
+            r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor, mchip=args.mchip,
                                  name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)))
             if not tally.record(r, allowed_kinds=IMAGE_KINDS):
                 print("      words: " + " ".join("%03X" % w for w in words[:400]))
         combo = trips.ONE_PASS_COMBINATIONS[i % len(trips.ONE_PASS_COMBINATIONS)]
-        r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor,
+        r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor, mchip=args.mchip,
                              name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)))
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
             print("      words: " + " ".join("%03X" % w for w in words[:400]))
         # a random names file beside the image (its own generator, so that the images stay as they were)
         names = gen_image.names_file(random.Random(args.seed * 100003 + i), len(words), start)
         combo = trips.COMBINATIONS[i % len(trips.COMBINATIONS)]
-        r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor,
+        r = trips.image_trip(tools, words, *combo, keep=args.keep, start=start, processor=processor, mchip=args.mchip,
                              name="random image %d of seed %d (%d words) with random names" % (i, args.seed, len(words)),
                              names=names)
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
@@ -241,7 +242,7 @@ def run_random_images(tools, args, tally):
         # the names written with /W: and read back with /N: give the same disassembly (also beside
         # the random names file)
         for given in (None, names):
-            r = trips.names_cycle(tools, words, *combo, keep=args.keep, start=start, processor=processor,
+            r = trips.names_cycle(tools, words, *combo, keep=args.keep, start=start, processor=processor, mchip=args.mchip,
                                   name="random image %d of seed %d (%d words)" % (i, args.seed, len(words)),
                                   names=given)
             if not tally.record(r):
@@ -289,7 +290,7 @@ def _random_hex_image_trips(tools, args, tally, make):
     for i in range(args.count):
         image, start, part, gpasm_part = make(rng)
         combo = trips.ALL_COMBINATIONS[i % len(trips.ALL_COMBINATIONS)]
-        r = trips.hex_image_trip(tools, image, part, gpasm_part, *combo, keep=args.keep, start=start,
+        r = trips.hex_image_trip(tools, image, part, gpasm_part, *combo, keep=args.keep, start=start, mchip=args.mchip,
                                  name="random HEX image %d of seed %d (%d words)" % (i, args.seed, len(image)))
         if not tally.record(r, allowed_kinds=IMAGE_KINDS):
             print("      words: " + " ".join("%X:%03X" % (a, image[a]) for a in sorted(image)[:400]))
@@ -367,7 +368,7 @@ def run_hex_images(tools, args, tally):
             usage_error("%s: no valid Intel HEX file" % path)
         for combo in trips.ALL_COMBINATIONS:
             r = trips.hex_image_trip(tools, image, args.part, args.gpasm_part or str(args.part).lower(), *combo,
-                                     keep=args.keep, name=os.path.basename(path))
+                                     keep=args.keep, name=os.path.basename(path), mchip=args.mchip)
             tally.record(r, allowed_kinds=IMAGE_KINDS)
 
 
@@ -396,8 +397,10 @@ def run_images(tools, args, tally):
         words = read_image(path)
         for combo in trips.ALL_COMBINATIONS:
             r = trips.image_trip(tools, words, *combo, keep=args.keep, processor=args.processor,
-                                 name=os.path.basename(path))
+                                 name=os.path.basename(path), mchip=args.mchip)
             tally.record(r, allowed_kinds=IMAGE_KINDS)
+        if args.mchip:
+            continue
         # the names written with /W: and read back with /N: give the same disassembly (with the
         # names file beside the image read in the first run)
         beside = os.path.splitext(path)[0] + ".NAM"
@@ -552,6 +555,9 @@ def main():
     ap.add_argument("--part", default="57",
                     help="hex-images: the answer to DIS_C5X's first question (54 to 57, or a part name)")
     ap.add_argument("--gpasm-part", help="hex-images: gpasm's name of the part (default: --part)")
+    ap.add_argument("--mchip", action="store_true",
+                    help="images, random-images, hex-images, random-hex-images, part-images: DIS_C5X /G writes Microchip source, "
+                         "which gpasm assembles without -p")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--count", type=int, default=10)
     ap.add_argument("suite", choices=["check", "sources", "vask-sources", "images", "hex-images",

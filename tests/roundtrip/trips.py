@@ -230,19 +230,20 @@ def _write_image(work, words, names):
 
 
 def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", start=0, processor=57,
-               names=None):
+               names=None, mchip=False):
     """Image round trip of a list of 12-bit words from the start address on,
     disassembled for the processor PIC16C54 to PIC16C57 (with the text of a
-    names file beside the image, when names is given)."""
-    label = "%s (%s%s%s)" % (name, combination_name(suffixes, macros, areas),
-                             ", start 16'%X" % start if start else "",
-                             ", PIC16C%d" % processor if processor != 57 else "")
+    names file beside the image, when names is given). mchip: DIS_C5X /G
+    writes Microchip source straight away, which gpasm assembles without -p."""
+    label = "%s (%s%s%s%s)" % (name, combination_name(suffixes, macros, areas),
+                               ", start 16'%X" % start if start else "",
+                               ", PIC16C%d" % processor if processor != 57 else "", ", /G" if mchip else "")
     result = TripResult(label)
     image = {start + i: w for i, w in enumerate(words)}
     with Workspace(keep) as work:
         _write_image(work, words, names)
         r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start,
-                              processor=processor)
+                              processor=processor, more=["/G"] if mchip else [])
         problem = r1.problem({0})
         if problem or not r1.output_found:
             return result.fail("DIS_C5X: %s\n%s" % (problem or "no output file", r1.console[-2000:]))
@@ -253,6 +254,8 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
                 result.complete = False
                 return result
             return result.fail("DIS_C5X: FATAL: " + fatal.group(1))
+        if mchip:
+            return _mchip_trip(result, image, r1, work, PROGRAM_WORDS[processor])
         r2 = programs.vask_c5x(tools, work, "P.ASM", "Q.ASM")
         problem = r2.problem({0, 2})
         if problem or not r2.output_found:
@@ -295,23 +298,25 @@ def image_trip(tools, words, suffixes, macros, areas, keep=None, name="image", s
 
 
 def names_cycle(tools, words, suffixes, macros, areas, keep=None, name="image", start=0, processor=57,
-                names=None):
+                names=None, mchip=False):
     """The names a run writes (/W:), read back (/N:), give the same disassembly,
     byte for byte (with the text of a names file beside the image, when names
-    is given, read in the first run)."""
-    label = "%s (%s%s, names written and read back)" % (name, combination_name(suffixes, macros, areas),
-                                                       ", start 16'%X" % start if start else "")
+    is given, read in the first run); mchip: the Microchip source of /G."""
+    label = "%s (%s%s, names written and read back%s)" % (name, combination_name(suffixes, macros, areas),
+                                                         ", start 16'%X" % start if start else "",
+                                                         ", /G" if mchip else "")
+    more = ["/G"] if mchip else []
     result = TripResult(label)
     with Workspace(keep) as work:
         _write_image(work, words, names)
         r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start, processor=processor,
-                              more=["/W:GEN.NAM"])
+                              more=["/W:GEN.NAM"] + more)
         if r1.problem({0}) or not r1.output_found or "FATAL" in r1.console:
             return result.fail("DIS_C5X /W:GEN.NAM: %s\n%s" % (r1.problem({0}), r1.console[-2000:]))
         if not os.path.exists(os.path.join(work, "GEN.NAM")):
             return result.fail("DIS_C5X wrote no names file")
         r2 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start, processor=processor,
-                              more=["/N:GEN.NAM"])
+                              more=["/N:GEN.NAM"] + more)
         if r2.problem({0}) or not r2.output_found or "FATAL" in r2.console:
             return result.fail("DIS_C5X /N:GEN.NAM: %s\n%s" % (r2.problem({0}), r2.console[-2000:]))
         if not r1.output:
@@ -370,26 +375,68 @@ def write_hex(words_by_address, path):
 PROCESSOR_NAMED = re.compile(r"^\s*(?:list\s+.*\bp\s*=|processor\s)", re.I)
 
 
-def hex_image_trip(tools, image, part, gpasm_part, suffixes, macros, areas, keep=None, name="image", start=0):
+# What gpasm may say over Microchip source that DIS_C5X /G wrote, as it says
+# it of any source of the same words: a jump to a label on another page
+# (Message 306), a register the part does not have (Warning 219: random
+# words address any register). Nothing else.
+ALLOWED_MESSAGE = re.compile(r"Message\[306\]|Warning\[219\]")
+
+
+# Words of program memory of the PIC16C54 to 57 (data sheets).
+PROGRAM_WORDS = {54: 0x200, 55: 0x200, 56: 0x400, 57: 0x800}
+
+
+def _mchip_trip(result, image, r1, work, program_words=None):
+    """The Microchip source of DIS_C5X /G: it names its processor, gpasm takes
+    it without -p and says nothing of it, and it gives the image's words. A
+    .BIN image longer than the program memory of its processor (program_words)
+    holds words there as program: gpasm says so (Warning 220), as of any
+    source of them."""
+    lines = text_lines(r1.output)
+    if not any(PROCESSOR_NAMED.match(assembler.code_part(line)) for line in lines):
+        return result.fail("the Microchip source names no processor")
+    b = assembler.assemble(lines, work, "q", [], None, all_messages=True)
+    if not b.ok:
+        return result.fail("gpasm cannot assemble the Microchip source:\n" + b.messages.strip()[:2000])
+    longer = program_words is not None and any(a >= program_words for a in image)
+    said = [m for m in b.messages.splitlines() if ("Warning[" in m or "Message[" in m)
+            and not ALLOWED_MESSAGE.search(m) and not (longer and "Warning[220]" in m)]
+    if said:
+        result.fail("gpasm says of the Microchip source: " + said[0])
+    for address in sorted(set(image) | set(b.words)):
+        wa, wb = image.get(address), b.words.get(address)
+        if wa != wb:
+            result.fail("address 16'%04X: %s in the image, %s from the round trip\n    translated %s"
+                        % (address, _hex(wa), _hex(wb), _listed(b, address)))
+    return result
+
+
+def hex_image_trip(tools, image, part, gpasm_part, suffixes, macros, areas, keep=None, name="image", start=0,
+                   mchip=False):
     """Image round trip of an Intel HEX file: image holds the words by
     address (holes, configuration word and ID locations as they come).
     DIS_C5X is answered part (54 to 57, or a part name such as "12F508");
     gpasm assembles its translation as it stands when the translation names
     its processor, else for gpasm_part. Every address is compared: a word
     comes back as the same word at the same address, and an address that
-    held no word holds none."""
-    label = "%s (%s%s, part %s)" % (name, combination_name(suffixes, macros, areas),
-                                    ", start 16'%X" % start if start else "", part)
+    held no word holds none. mchip: DIS_C5X /G writes Microchip source
+    straight away, which gpasm assembles without -p."""
+    label = "%s (%s%s, part %s%s)" % (name, combination_name(suffixes, macros, areas),
+                                      ", start 16'%X" % start if start else "", part, ", /G" if mchip else "")
     result = TripResult(label)
     with Workspace(keep) as work:
         write_hex(image, os.path.join(work, "P.HEX"))
         r1 = programs.dis_c5x(tools, work, "P", suffixes, macros, areas, start=start, processor=part,
-                              extension=".HEX")
+                              extension=".HEX", more=["/G"] if mchip else [])
         problem = r1.problem({0})
         if problem or not r1.output_found:
             return result.fail("DIS_C5X: %s\n%s" % (problem or "no output file", r1.console[-2000:]))
         if "is not a valid answer" in r1.console or "FATAL" in r1.console:
             return result.fail("DIS_C5X: %s" % r1.console[-2000:])
+        if not image:
+            return result.fail("nothing to compare: the image is empty")
+        if mchip:
+            return _mchip_trip(result, image, r1, work)
         r2 = programs.vask_c5x(tools, work, "P.ASM", "Q.ASM")
         problem = r2.problem({0})
         if problem or not r2.output_found:

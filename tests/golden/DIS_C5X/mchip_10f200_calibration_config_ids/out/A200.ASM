@@ -1,0 +1,17 @@
+; PIC16C54/55/56/57 VASK DISASSEMBLER   1.0   24-XII-1993
+
+	LIST	P=10F200
+#include <p10f200.inc>
+	__CONFIG	_OSC_IntRC & _WDTE_OFF & _CP_OFF & _MCLRE_ON
+	__IDLOCS	0xABCD
+
+	ORG	0x000
+	MOVWF	OSCCAL
+A_01	CLRF	GPIO
+	BCF	STATUS,5
+	MOVF	GPIO,W
+	GOTO	A_01
+	ORG	0x0FF
+	MOVLW	0x0C	; the factory oscillator calibration value (for OSCCAL)
+
+	END
