@@ -76,15 +76,6 @@ bool has_foreign_char(std::string_view name) { return holds(name, FOREIGN); }
 // A name as VASK reads it: upper case, its first 32 characters.
 std::string vask_key(std::string_view name) { return upper_cased(name.substr(0, VASK_NAME_LENGTH)); }
 
-// Behind the quoted part that opens at pos; a backslash inside takes the
-// character behind it along ('\'').
-size_t behind_quote(std::string_view text, size_t pos) {
-    const char q = text[pos];
-    size_t p = pos + 1;
-    while (p < text.size() && text[p] != q) p += text[p] == '\\' ? 2 : 1;
-    return p < text.size() ? p + 1 : text.size();
-}
-
 // The statement of a line: up to its comment (quoted parts passed over);
 // noted tells whether some name in it from `from` on may hold "_" or a
 // character VASK has not (names are read outside quoted parts only).
@@ -98,7 +89,7 @@ std::string_view statement_of(std::string_view line, size_t from, bool &noted) {
             noted = true;
             ++p;
         } else {
-            p = behind_quote(line, p);
+            p = behind_quoted(line, p);
         }
     }
     return line.substr(0, p);
@@ -156,7 +147,7 @@ void for_each_name(std::string_view text, Visit visit) {
         const char c = text[p];
         const size_t end = name_end(text, p);
         if (is_quote(c)) {
-            p = behind_quote(text, p);
+            p = behind_quoted(text, p);
         } else if (end > p) {
             const size_t first = p;
             p = end;
@@ -209,7 +200,7 @@ struct Reader {
         while (p < text.size()) {
             const char c = text[p];
             if (is_quote(c)) {
-                p = behind_quote(text, p);
+                p = behind_quoted(text, p);
                 continue;
             }
             ++p;

@@ -42,7 +42,10 @@ bool one_value(const std::string &text) {
     size_t p = text.front() == '-' ? 1 : 0;
     if (p == text.size()) return false;
     while (p < text.size()) {
-        if (is_quote(text[p])) {
+        const size_t escaped = ESCAPED_CHAR(text, p).length;
+        if (escaped != 0) {  // '\r'
+            p += escaped;
+        } else if (is_quote(text[p])) {
             const size_t close = text.find(text[p], p + 1);
             if (close == std::string::npos) return false;
             const bool number = p > 0 && is_symbol_char(upcase(text[p - 1]));  // H'1F'

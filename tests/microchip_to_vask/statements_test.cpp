@@ -92,6 +92,11 @@ TEST_F(Statements, LabelsAssignmentsAndMacroHeaders) {
         // calls of the macro defined above, and of a word defined nowhere
         {"", "\tMYMAC x", "\tMYMAC X"},
         {"", "\tmymac 0x10 , 'a';c", "\tMYMAC 16'10 , \"a\";c"},
+        {"", R"(	movlw '\r' ; cr)", R"(	MOVE.8 #10'13,W ; cr)"},
+        {"", R"(	retlw '\'')", R"(	RETMOVE.8 #"'",W)"},
+        {"", R"(	data '\n', '\"', 'x')", R"(	.16 10'10, """", "x")"},
+        {"", R"(	data "\r")", R"(	.MCHIP	DATA "\r")", 0, 0, NOTE_KEPT},
+        {"", R"(	dt '\t', "\"")", R"(	.MCHIP	DT '\t', "\"")", 0, 0, NOTE_KEPT},
         {"", "MYMAC 5", "\tMYMAC 5"},
         {"", "\tOTHER 5", "\tOTHER 5", 0, 0, NOTE_UNKNOWN_WORD},
         {"", "25 nop", "25 nop", 1, 46},
