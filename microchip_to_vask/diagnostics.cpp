@@ -34,6 +34,10 @@ const Diagnostic DIAGNOSTICS[] = {
      "a #define whose name an #ifdef, #ifndef, IFDEF, IFNDEF or #undefine of the file asks for, or whose text stands in a conditional block; the text is still put in where the name is used, but for a text made in a conditional block"},
     {NOTE_CONDITIONAL_TEXT, "names a #define text made in a conditional block: kept as a .MCHIP line",
      "an instruction whose operands name a #define text made inside IF, IFDEF, #ifdef ... ENDIF: the assembler puts in the text its condition chose"},
+    {NOTE_PROCESSOR_SKIPPED, "processor line in a block gpasm skips: kept as a .MCHIP line, the header names another part or none",
+     "LIST P= or PROCESSOR inside IF, IFDEF, #ifdef ... whose condition is false as the file reads ahead (IF P509 on P509 EQU 0, ifdef __10F200 for another part)"},
+    {NOTE_PROCESSOR_NOT_KNOWN, "processor line under a condition not known ahead: kept as a .MCHIP line, the header names no part (give it with -p)",
+     "LIST P= or PROCESSOR inside a block whose condition names a symbol defined later, a label, or the processor symbol (__12F510) of a part not named before"},
     {ERR_COMMA_EXPECTED, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
     {ERR_OPERAND_EXPECTED, "operand expected",
@@ -42,7 +46,7 @@ const Diagnostic DIAGNOSTICS[] = {
      "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 15, "twelve notes and three error numbers");
+static_assert(std::size(DIAGNOSTICS) == 17, "fourteen notes and three error numbers");
 
 const Diagnostic *FIND_DIAGNOSTIC(int number) {
     for (const Diagnostic &entry : DIAGNOSTICS)

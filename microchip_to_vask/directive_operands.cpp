@@ -113,6 +113,7 @@ void DOT_PREFIX(State &S, std::string_view) {
 }
 
 void LIST_OPTIONS(State &S, std::string_view) {
+    if (HELD_PROCESSOR_LINE(S)) return;
     do {
         GETOPERAND(S);  // the options stay in the line as written
         Line option;

@@ -11,6 +11,7 @@
 #include "diagnostics.h"
 #include "operand_forms.h"
 #include "own_names.h"
+#include "read_ahead.h"
 #include "preprocessor.h"
 #include "processor.h"
 #include "scanner.h"
@@ -267,9 +268,14 @@ void WRITE_HEADER(State &S) {
     const bool c71_or_84 = S.OPT_71 || S.OPT_84;
     S.OUTPUT.writeln(tab + ".PROC" + tab + (c71_or_84 ? "PIC16C84" : "PIC16C5X"));
     // the processor the source names, else that of the options
-    const std::string processor = S.PART ? PROCSET_OPERAND(*S.PART) : S.OPT_71 ? "C71" : S.OPT_84 ? "C84" : "C57";
+    // (none where a condition that the file does not tell ahead chooses it)
+    const std::string processor = S.PART             ? PROCSET_OPERAND(*S.PART) + ","
+                                  : S.PART_NOT_KNOWN ? ""
+                                  : S.OPT_71         ? "C71,"
+                                  : S.OPT_84         ? "C84,"
+                                                     : "C57,";
     std::string options = (c71_or_84 ? "OPTTRIS," : "") + processor;
-    options += S.OPT_PSEUDO ? ",MACINSTR" : ",NOMACINSTR";
+    options += S.OPT_PSEUDO ? "MACINSTR" : "NOMACINSTR";
     options += S.OPT_NODATASIZE ? ",NODATASIZE" : ",DATASIZE";
     S.OUTPUT.writeln(tab + ".PROCSET " + options);
     S.OUTPUT.writeln(tab + ".BASE" + tab + "10'16");
@@ -364,10 +370,9 @@ void TRANSLATE_STATEMENT(State &S) {
 }
 
 void TRANSLATE_LINE(State &S) {
-    // the source is read ahead twice, then translated (a pipe is held in memory for that)
+    // the source is read ahead, then translated (a pipe is held in memory for that)
     S.INPUT.make_rereadable();
-    FIND_SOURCE_PART(S);
-    FIND_OWN_NAMES(S);
+    READ_AHEAD(S);
     // a byte-order mark in front of the source stays in front of the output
     if (S.INPUT.skip_byte_order_mark()) S.OUTPUT.write(platform::UTF8_BYTE_ORDER_MARK);
     WRITE_HEADER(S);

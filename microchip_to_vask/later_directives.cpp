@@ -67,6 +67,7 @@ void CONFIG_SETTING(State &S, std::string_view) {
 }
 
 void PROCESSOR_NAME(State &S, std::string_view) {
+    if (HELD_PROCESSOR_LINE(S)) return;
     const int start = S.SYM_START;
     GETOPERAND(S);
     const parts::Part *part = TAKEN_PART(S, S.OPERAND.view());  // "PIC" or "P" in front is taken too

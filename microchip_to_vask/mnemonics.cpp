@@ -156,6 +156,7 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"#DEFINE", C::ALWAYS, "", Z::NONE, "", DEFINE_NAME, ""},
     {"#UNDEFINE", C::ALWAYS, "", Z::NONE, "", UNDEFINE_NAME, ""},
     {"#INCLUDE", C::ALWAYS, "", Z::NONE, "", INCLUDE_FILE, ""},
+    {"#IF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
     {"#IFDEF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
     {"#IFNDEF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
     {"#ELSE", C::ALWAYS, "", Z::NONE, "", BLOCK_ELSE, ""},

@@ -560,19 +560,6 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
     }
 }
 
-void FIND_OWN_NAMES(State &S) {
-    S.OWN_NAMES.clear();
-    platform::TextFile &source = S.INPUT;
-    source.skip_byte_order_mark();
-    NameSurvey survey;
-    while (!source.eof()) SURVEY_LINE(S, survey, source.read_line_view());
-    source.rewind();
-    GIVE_OWN_NAMES(S, survey);
-    S.ASKED_NAMES = survey.asked;
-    S.UNDEFINED_NAMES = survey.undefined;
-    S.CONDITIONAL_TEXTS = survey.conditional_texts;
-}
-
 void PUT_IN_OWN_NAMES(State &S) {
     if (S.OWN_NAMES.empty()) return;
     const std::string_view line = LINE_TEXT(S);

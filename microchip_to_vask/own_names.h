@@ -84,10 +84,6 @@ struct NameSurvey {
 void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line);
 // Sets OWN_NAMES from the survey: the spellings that get VASK names of their own.
 void GIVE_OWN_NAMES(State &S, NameSurvey &survey);
-// Reads the source ahead (SURVEY_LINE, GIVE_OWN_NAMES), and keeps what it
-// found of the #define names (ASKED_NAMES ...). INPUT is read again from its
-// start behind it.
-void FIND_OWN_NAMES(State &S);
 // Puts the VASK names into LINE in place of the spellings they stand for (a
 // note for each, where it is first put in). Lines whose operand names no
 // symbol (INCLUDE, TITLE, LIST ...) stay as they are.

@@ -40,6 +40,8 @@ void INIT_STATE(State &S) {
     S.PART = nullptr;
     S.PART_BY_HEADER = false;
     S.PART_PROCSET_WRITTEN = false;
+    S.HELD_PROCESSOR_LINES.clear();
+    S.PART_NOT_KNOWN = false;
     S.RADIX = 16;
     S.VALUES.clear();
     S.TEXTS.clear();

@@ -80,6 +80,11 @@ struct State {
     const parts::Part *PART;     // the processor the source names, as far as this run takes it
     bool PART_BY_HEADER;         // ... named by the include of its header alone
     bool PART_PROCSET_WRITTEN;   // the .PROCSET in front of that include is written
+    // The LIST P= and PROCESSOR lines that stand in a conditional block gpasm
+    // skips (false) or decides only on assembly (true), by line number: they
+    // go out as .MCHIP lines, and the header names no part on their word.
+    std::map<int, bool> HELD_PROCESSOR_LINES;
+    bool PART_NOT_KNOWN;  // a held line may name the part, and no other line names it
     int RADIX;  // of numbers without a radix: 16 until RADIX or LIST R= changes it
     std::map<std::string, long, std::less<>> VALUES;  // symbols whose value is known
     std::map<std::string, std::string> TEXTS;  // #define NAME text, put in where NAME is used

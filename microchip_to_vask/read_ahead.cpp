@@ -1,0 +1,156 @@
+#include "read_ahead.h"
+
+#include <string>
+#include <string_view>
+
+#include "conditions.h"
+#include "own_names.h"
+#include "processor.h"
+#include "scanner.h"
+
+namespace c5x_vask {
+
+using platform::upcase;
+
+namespace {
+
+// The line up to its comment (quoted parts passed over).
+std::string_view code_of(std::string_view line) {
+    for (size_t p = 0; p < line.size();) {
+        if (line[p] == ';') return line.substr(0, p);
+        p = is_quote(line[p]) ? behind_quoted(line, p) : p + 1;
+    }
+    return line;
+}
+
+// The next word of text from pos on (blanks skipped, a "#" in front kept), as spelt.
+std::string_view word_of(std::string_view text, size_t &pos) {
+    while (pos < text.size() && is_blank(text[pos])) ++pos;
+    const size_t first = pos;
+    if (pos < text.size() && text[pos] == '#') ++pos;
+    while (pos < text.size() && is_symbol_char(upcase(text[pos]))) ++pos;
+    return text.substr(first, pos - first);
+}
+
+bool is(std::string_view spelt, std::string_view upper) {
+    if (spelt.size() != upper.size()) return false;
+    for (size_t i = 0; i < spelt.size(); ++i)
+        if (upcase(spelt[i]) != upper[i]) return false;
+    return true;
+}
+
+std::string upper(std::string_view name) {
+    std::string u(name);
+    for (char &c : u) c = upcase(c);
+    return u;
+}
+
+// A value the statement gives a name (NAME EQU 1, NAME SET 1, NAME = 1,
+// #define NAME 1), as far as the values known so far compute it; a value
+// given where the assembler alone decides whether it is is not known.
+void follow_value(State &S, std::string_view code, Branch state) {
+    size_t pos = 0;
+    std::string_view name = word_of(code, pos);
+    if (name.empty()) return;
+    size_t behind = pos;
+    const std::string_view next = word_of(code, behind);
+    std::string_view expression;
+    if (is(name, "#DEFINE")) {
+        name = next;
+        if (behind < code.size() && code[behind] == '(') return;  // NAME(a): a text with parameters
+        expression = code.substr(behind);
+    } else if (is(next, "EQU") || is(next, "SET")) {
+        expression = code.substr(behind);
+    } else {
+        while (pos < code.size() && is_blank(code[pos])) ++pos;
+        if (pos >= code.size() || code[pos] != '=' || code.substr(pos, 2) == "==") return;
+        expression = code.substr(pos + 1);
+    }
+    if (name.empty() || name.front() == '#') return;
+    const std::string key = upper(name);
+    long value = 0;
+    if (state == Branch::TAKEN && MCHIP_VALUE(S, expression, value))
+        S.VALUES[key] = value;
+    else
+        S.VALUES.erase(key);
+}
+
+// gpasm's symbol of the part (__12F508): set to 1 once the part is known.
+void define_part_symbol(State &S) {
+    if (S.PART) S.VALUES["__" + upper(S.PART->name)] = 1;
+}
+
+}  // namespace
+
+void READ_AHEAD(State &S) {
+    platform::TextFile &source = S.INPUT;
+    source.skip_byte_order_mark();
+    const int radix = S.RADIX;
+    bool named = S.PART != nullptr;  // the processor is named (by the command line or a LIST P= taken)
+    define_part_symbol(S);
+    const parts::Part *by_header = nullptr;
+    NameSurvey survey;
+    Blocks blocks;
+    bool in_macro = false;  // a block inside a macro is read when the macro is called
+    bool unknown_part = false;  // a processor line stands in a block not known ahead
+    int number = 0;
+    while (!source.eof()) {
+        const std::string_view line = source.read_line_view();
+        ++number;
+        const std::string_view code = code_of(line);
+        const Branch state = blocks.state();
+        if (FOLLOW_BLOCK(S, blocks, code)) {
+            if (in_macro && state != Branch::SKIPPED && !blocks.open.empty()) {
+                Blocks::Frame &f = blocks.open.back();
+                f.branch = Branch::UNKNOWN;  // the macro's arguments decide
+                f.taken_before = false;
+                f.unknown_before = true;
+            }
+            if (state != Branch::SKIPPED) SURVEY_LINE(S, survey, line);
+            continue;
+        }
+        const ProcessorStatement processor = PROCESSOR_STATEMENT(S, code);
+        if (processor.names && state != Branch::TAKEN) {
+            S.HELD_PROCESSOR_LINES[number] = state == Branch::UNKNOWN;
+            unknown_part = unknown_part || state == Branch::UNKNOWN;
+        }
+        if (state == Branch::SKIPPED) continue;  // names nothing, defines nothing
+        if (processor.names && state == Branch::TAKEN && !named) {
+            named = true;
+            S.PART = processor.part;
+            define_part_symbol(S);
+            survey.words = WordFactsCache();  // the words of the part are known now
+        }
+        if (processor.includes && state == Branch::TAKEN && !by_header) by_header = processor.header;
+        if (processor.includes && !processor.header) blocks.other_include = true;  // it may define any name
+        size_t pos = 0;
+        const std::string_view first = word_of(code, pos);
+        size_t behind = pos;
+        const std::string_view second = word_of(code, behind);
+        if (is(second, "MACRO")) in_macro = true;
+        if (is(first, "ENDM")) in_macro = false;
+        if (is(first, "#UNDEFINE")) {
+            blocks.defined.erase(std::string(second));
+            blocks.maybe_defined.insert(std::string(second));
+        }
+        follow_value(S, code, state);
+        const size_t defined_before = survey.defined.size();
+        SURVEY_LINE(S, survey, line);
+        for (size_t i = defined_before; i < survey.defined.size(); ++i)
+            (state == Branch::TAKEN ? blocks.defined : blocks.maybe_defined).insert(survey.defined[i]);
+    }
+    source.rewind();
+    S.PART_NOT_KNOWN = unknown_part && !named;
+    if (!named && by_header && TAKEN_PART(S, by_header->name) == by_header) {
+        S.PART = by_header;
+        S.PART_BY_HEADER = true;
+    }
+    GIVE_OWN_NAMES(S, survey);
+    S.ASKED_NAMES = survey.asked;
+    S.UNDEFINED_NAMES = survey.undefined;
+    S.CONDITIONAL_TEXTS = survey.conditional_texts;
+    S.VALUES.clear();  // the translation finds them again, line by line
+    S.RADIX = radix;
+}
+
+}  // namespace c5x_vask
