@@ -14,7 +14,7 @@ using platform::con_writeln;
 
 namespace {
 
-enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES, SW_WRITE_NAMES };
+enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES, SW_WRITE_NAMES, SW_PART };
 
 // The switches: text, where it may stand, meaning.
 const platform::Switch SWITCHES[] = {
@@ -24,6 +24,7 @@ const platform::Switch SWITCHES[] = {
     {"/C:", platform::SwitchForm::GLUED_VALUE, SW_ENTRIES},  // answers given in advance
     {"/N:", platform::SwitchForm::VALUE, SW_NAMES},          // a names file to read
     {"/W:", platform::SwitchForm::VALUE, SW_WRITE_NAMES},    // a names file to write
+    {"-p", platform::SwitchForm::NEXT_VALUE, SW_PART},       // the part, as gpasm -p: the first answer
 };
 
 const char *const USAGE[] = {
@@ -43,6 +44,7 @@ const char *const HELP[] = {
     "               answer, or one that is not valid, is asked at the keyboard",
     "  /N:file      a file of names for the disassembly (else name.NAM, if there)",
     "  /W:file      write the names of the run to a names file",
+    "  -p PART      the part, as gpasm -p takes it (12f510, p12f510): the first answer",
     "  /D           show the answers given with /C:",
     "  -h, --help   this text;  --version: the version",
     "",
@@ -132,7 +134,7 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
 
     if (params.empty()) FATAL(9);
     platform::CommandLine line;
-    if (!platform::read_command_line(params, SWITCHES, line)) return usage_error("unknown switch " + line.unknown, status);
+    if (!platform::read_command_line(params, SWITCHES, line)) return usage_error(platform::switch_error(line), status);
     if (platform::answer_help_or_version(line, texts())) return false;
     if (line.names.empty() || line.names[0].empty()) return usage_error("no image name", status);
 
@@ -186,6 +188,10 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
 
     for (int i = 1; i <= 10; ++i) S.ENTRIES[i].clear();
     if (const platform::SwitchUse *entries = platform::find_switch(line, SW_ENTRIES)) read_entries(entries->value);
+    if (const platform::SwitchUse *part = platform::find_switch(line, SW_PART)) {
+        S.ENTRY_INDEX = 1;
+        S.ENTRIES[1] = platform::upper_cased(part->value);
+    }
 
     if (S.OPT_DEBUG) {
         for (int i = 1; i <= 10; ++i) {

@@ -47,7 +47,7 @@ void list_option(State &S, Line option) {
         case 'P': {
             option.erase(1, 2);
             const parts::Part *part = TAKEN_PART(S, option.view());
-            if (!part) {  // the line is a comment: say so
+            if (!part || (S.OPT_PART && part != S.OPT_PART)) {  // the line is a comment: say so
                 REPORT_NOTE(S, NOTE_OTHER_PROCESSOR);
                 return;
             }

@@ -75,6 +75,11 @@ void PROCESSOR_NAME(State &S, std::string_view) {
         S.MCHIP_NOTE = NOTE_KEPT;  // a processor this run does not translate for
         return;
     }
+    if (S.OPT_PART && part != S.OPT_PART) {  // -p names the part, as gpasm takes it
+        COMMENT_OUT(S, start);
+        REPORT_NOTE(S, NOTE_OTHER_PROCESSOR);
+        return;
+    }
     S.PART = part;
     PUT_BACK(S, start, ".PROCSET " + PROCSET_OPERAND(*part));
 }

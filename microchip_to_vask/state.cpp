@@ -38,6 +38,7 @@ void INIT_STATE(State &S) {
     S.ERR_NUMBER = 0;
 
     S.PART = nullptr;
+    S.OPT_PART = nullptr;
     S.PART_BY_HEADER = false;
     S.PART_PROCSET_WRITTEN = false;
     S.HELD_PROCESSOR_LINES.clear();

@@ -43,6 +43,7 @@ struct State {
     bool OPT_84;          // "/8": PIC16C84
     bool OPT_NODATASIZE;  // "/N": no data-size suffixes
     bool OPT_PSEUDO;      // cleared by "/P": no special mnemonics
+    const parts::Part *OPT_PART;  // "-p PART": the part, whatever the source's LIST P= says
 
     // run counters
     int SOURCE_LINES;  // wider than 16 bits, so long sources count right
