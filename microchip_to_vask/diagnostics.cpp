@@ -31,7 +31,7 @@ const Diagnostic DIAGNOSTICS[] = {
     {NOTE_NAME_CHARACTER, "name with a character VASK has not: a VASK name of its own",
      "a name with . # or @ inside, which gpasm takes (PLAY_D#2)"},
     {NOTE_DEFINE_KEPT, "#define kept as a .MCHIP line for the assembler's conditions",
-     "a #define whose name an #ifdef, #ifndef, IFDEF, IFNDEF or #undefine of the file asks for, or whose text stands in a conditional block; the text is still put in where the name is used, but for a text made in a conditional block"},
+     "a #define whose name an #ifdef, #ifndef, IFDEF, IFNDEF or #undefine of the file asks for, or whose text stands in a conditional block, or that the text of such a #define names (through chains of any depth); the text is still put in where the name is used, but for a text made in a conditional block"},
     {NOTE_CONDITIONAL_TEXT, "names a #define text made in a conditional block: kept as a .MCHIP line",
      "an instruction whose operands name a #define text made inside IF, IFDEF, #ifdef ... ENDIF: the assembler puts in the text its condition chose"},
     {NOTE_PROCESSOR_SKIPPED, "processor line in a block gpasm skips: kept as a .MCHIP line, the header names another part or none",

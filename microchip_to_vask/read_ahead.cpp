@@ -1,7 +1,10 @@
 #include "read_ahead.h"
 
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "conditions.h"
 #include "own_names.h"
@@ -75,6 +78,34 @@ void follow_value(State &S, std::string_view code, Branch state) {
         S.VALUES.erase(key);
 }
 
+// The names a #define text holds (outside quoted parts), upper case, into names.
+void names_of_text(std::string_view text, std::set<std::string> &names) {
+    for (size_t p = 0; p < text.size();) {
+        if (is_quote(text[p])) {
+            p = behind_quoted(text, p);
+        } else if (is_symbol_start(upcase(text[p]))) {
+            const size_t first = p;
+            while (p < text.size() && is_symbol_char(upcase(text[p]))) ++p;
+            names.insert(upper(text.substr(first, p - first)));
+        } else {
+            ++p;
+        }
+    }
+}
+
+// The #defines that the texts of those kept for gpasm name, through chains of
+// any depth: gpasm puts them in too, so they are kept as well.
+void pull_in_chains(std::set<std::string> &kept, const std::map<std::string, std::set<std::string>> &texts) {
+    std::vector<std::string> todo(kept.begin(), kept.end());
+    while (!todo.empty()) {
+        const auto text = texts.find(todo.back());
+        todo.pop_back();
+        if (text == texts.end()) continue;
+        for (const std::string &name : text->second)
+            if (texts.count(name) && kept.insert(name).second) todo.push_back(name);
+    }
+}
+
 // gpasm's symbol of the part (__12F508): set to 1 once the part is known.
 void define_part_symbol(State &S) {
     if (S.PART) S.VALUES["__" + upper(S.PART->name)] = 1;
@@ -91,6 +122,7 @@ void READ_AHEAD(State &S) {
     const parts::Part *by_header = nullptr;
     NameSurvey survey;
     Blocks blocks;
+    std::map<std::string, std::set<std::string>> define_texts;  // the names each #define text holds
     bool in_macro = false;  // a block inside a macro is read when the macro is called
     bool unknown_part = false;  // a processor line stands in a block not known ahead
     int number = 0;
@@ -129,6 +161,7 @@ void READ_AHEAD(State &S) {
         const std::string_view second = word_of(code, behind);
         if (is(second, "MACRO")) in_macro = true;
         if (is(first, "ENDM")) in_macro = false;
+        if (is(first, "#DEFINE")) names_of_text(code.substr(behind), define_texts[upper(second)]);
         if (is(first, "#UNDEFINE")) {
             blocks.defined.erase(std::string(second));
             blocks.maybe_defined.insert(std::string(second));
@@ -146,6 +179,12 @@ void READ_AHEAD(State &S) {
         S.PART_BY_HEADER = true;
     }
     GIVE_OWN_NAMES(S, survey);
+    // a #define kept for gpasm (asked for, or made in a conditional block) keeps those its text names
+    std::set<std::string> kept = survey.asked;
+    kept.insert(survey.conditional_texts.begin(), survey.conditional_texts.end());
+    pull_in_chains(kept, define_texts);
+    for (const std::string &name : kept)
+        if (!survey.conditional_texts.count(name)) survey.asked.insert(name);
     S.ASKED_NAMES = survey.asked;
     S.UNDEFINED_NAMES = survey.undefined;
     S.CONDITIONAL_TEXTS = survey.conditional_texts;

@@ -95,8 +95,10 @@ struct State {
     std::unordered_set<std::string> NAMES;     // every name the source has defined so far
     std::map<std::string, OwnName, std::less<>> OWN_NAMES;  // spellings given VASK names of their own
     // Found by reading the source ahead: the names an #ifdef, #ifndef, IFDEF,
-    // IFNDEF or #undefine asks for, those an #undefine names, and those that
-    // get a #define text inside a conditional block.
+    // IFNDEF or #undefine asks for (and the #defines that the texts of those
+    // and of the conditional ones name, through chains of any depth), those
+    // an #undefine names, and those that get a #define text inside a
+    // conditional block.
     std::set<std::string> ASKED_NAMES, UNDEFINED_NAMES, CONDITIONAL_TEXTS;
     // #define texts made inside a conditional block: gpasm puts them in, as
     // its condition chose; a line that names one goes out as a .MCHIP line.
