@@ -38,6 +38,8 @@ const Diagnostic DIAGNOSTICS[] = {
      "LIST P= or PROCESSOR inside IF, IFDEF, #ifdef ... whose condition is false as the file reads ahead (IF P509 on P509 EQU 0, ifdef __10F200 for another part)"},
     {NOTE_PROCESSOR_NOT_KNOWN, "processor line under a condition not known ahead: kept as a .MCHIP line, the header names no part (give it with -p)",
      "LIST P= or PROCESSOR inside a block whose condition names a symbol defined later, a label, or the processor symbol (__12F510) of a part not named before"},
+    {NOTE_VASK_WORD, "macro that VASK reads as one of its mnemonics: a VASK name of its own",
+     "a macro of the source named like a VASK mnemonic (TEST, SKIP, MOVE, JUMP, CLR, SET ...), which VASK_C5X would read as the instruction"},
     {ERR_COMMA_EXPECTED, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
     {ERR_OPERAND_EXPECTED, "operand expected",
@@ -46,7 +48,7 @@ const Diagnostic DIAGNOSTICS[] = {
      "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 17, "fourteen notes and three error numbers");
+static_assert(std::size(DIAGNOSTICS) == 18, "fifteen notes and three error numbers");
 
 const Diagnostic *FIND_DIAGNOSTIC(int number) {
     for (const Diagnostic &entry : DIAGNOSTICS)

@@ -20,6 +20,23 @@ namespace {
 // The characters VASK reads of a name.
 constexpr size_t VASK_NAME_LENGTH = 32;
 
+// The mnemonics of VASK: VASK_C5X reads a macro of such a name (a macro
+// test, skip or move of gpasm's) as the instruction itself.
+static const char *const VASK_WORDS[] = {
+    "DS",     "IS",      "OR",      "SL",      "SR",       "TS",       "ADD",      "AND",   "CLR",
+    "DEC",    "INC",     "NEG",     "NOP",     "NOT",      "RET",      "RLC",      "RRC",   "SET",
+    "SUB",    "XOR",     "CALL",    "CLRC",    "CLRD",     "CLRZ",     "JUMP",     "MOVE",  "RETI",
+    "SETC",   "SETD",    "SETZ",    "SKIP",    "SWAP",     "TEST",     "SLEEP",    "CLRWDT", "DECSKIP",
+    "INCSKIP", "RETMOVE", "PAGECALL", "PAGEJUMP", "TESTSKIP",
+};
+static_assert(std::size(VASK_WORDS) == 41, "41 VASK mnemonics");
+
+bool is_vask_word(const std::string &key) {
+    for (const char *word : VASK_WORDS)
+        if (key == word) return true;
+    return false;
+}
+
 // What a character is to a name as gpasm reads it, one table for every
 // character: a name starts with a letter, "_", "?" or "@" and goes on with
 // those, digits, "." and "#"; ".", "#" and "@" are in no VASK name; a name
@@ -523,6 +540,7 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
     std::unordered_set<std::string> &taken = survey.taken;
     for (const std::string &name : survey.defined) taken.insert(vask_key(name));
     for (const std::string &name : survey.header_names) taken.insert(vask_key(name));
+    for (const char *word : VASK_WORDS) taken.insert(word);
     if (S.PART) {  // a name given is no register or bit of the part
         std::unordered_set<std::string> part_names;
         add_part_names(part_names, *S.PART);
@@ -536,6 +554,12 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
             if (foreign_char(c)) c = '_';
         S.OWN_NAMES[name] = OwnName{free_name(base, true, taken), NOTE_NAME_CHARACTER, false};
     }
+
+    // macros that VASK_C5X would call as its own mnemonics (a label or symbol
+    // of such a name stands where no mnemonic is read, and keeps it)
+    for (const std::string &name : survey.defined)
+        if (survey.macros.count(name) && is_vask_word(vask_key(name)))
+            S.OWN_NAMES[name] = OwnName{free_name(upper_cased(name), false, taken), NOTE_VASK_WORD, false};
 
     // spellings that VASK reads as one name: one keeps it, the others get their own
     std::map<std::string, std::vector<const std::string *>> spellings;  // by the name as VASK reads it
@@ -553,7 +577,7 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
                 if (!keeper) keeper = group->second.front();
             }
             for (const std::string *s : group->second)
-                if (s != keeper && !(header && *s == key))
+                if (s != keeper && !(header && *s == key) && !S.OWN_NAMES.count(*s))
                     S.OWN_NAMES[*s] = OwnName{free_name(upper_cased(*s), false, taken), NOTE_LETTER_CASE, false};
         }
         spellings.erase(group);
