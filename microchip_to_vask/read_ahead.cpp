@@ -179,6 +179,7 @@ void READ_AHEAD(State &S) {
         S.PART_BY_HEADER = true;
     }
     GIVE_OWN_NAMES(S, survey);
+    for (const std::string &name : survey.defined) S.SOURCE_NAMES.insert(upper(name));
     // a #define kept for gpasm (asked for, or made in a conditional block) keeps those its text names
     std::set<std::string> kept = survey.asked;
     kept.insert(survey.conditional_texts.begin(), survey.conditional_texts.end());

@@ -51,6 +51,7 @@ void INIT_STATE(State &S) {
     S.NAMES.clear();
     S.OWN_NAMES.clear();
     S.ASKED_NAMES.clear();
+    S.SOURCE_NAMES.clear();
     S.UNDEFINED_NAMES.clear();
     S.CONDITIONAL_TEXTS.clear();
     S.GPASM_TEXTS.clear();

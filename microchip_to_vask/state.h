@@ -93,6 +93,7 @@ struct State {
     std::map<std::string, std::vector<std::string>> TEXT_PARAMETERS;
     std::set<std::string> MACROS;              // names of the macros defined so far
     std::unordered_set<std::string> NAMES;     // every name the source has defined so far
+    std::unordered_set<std::string> SOURCE_NAMES;  // every name the source defines (read ahead), upper case
     std::map<std::string, OwnName, std::less<>> OWN_NAMES;  // spellings given VASK names of their own
     // Found by reading the source ahead: the names an #ifdef, #ifndef, IFDEF,
     // IFNDEF or #undefine asks for (and the #defines that the texts of those
