@@ -182,10 +182,31 @@ void macro_header(State &S, const String32 &name, int name_start, int name_end) 
     SKIP_TO_END(S);
 }
 
+// Whether the statement from CUR on holds a text in double quotes or one of
+// more than one character ("Craig Franklin", "a, b;c", "x"): as a macro
+// argument it keeps its letters, blanks and quotes only as Microchip text
+// (and "x" is a packed word to DATA, 'x' a character).
+bool holds_quoted_text(const State &S) {
+    const std::string_view text = LINE_TEXT(S);
+    const size_t end = static_cast<size_t>(STATEMENT_END(S, S.CUR) - 1);
+    for (size_t p = static_cast<size_t>(S.CUR - 1); p < end && p < text.size(); ++p) {
+        if (!is_quote(text[p]) || (p > 0 && is_symbol_char(platform::upcase(text[p - 1])))) continue;  // H'1F'
+        const size_t behind = behind_quoted(text, p);
+        if (text[p] == '"' || behind - p != 3 || text[p + 1] == '\\') return true;
+        p = behind - 1;
+    }
+    return false;
+}
+
 // A word that is no mnemonic or directive, in the mnemonic place: a macro call
 // (or an instruction of another processor), passed on with its arguments.
 void macro_call(State &S) {
     if (S.MACROS.count(S.SYMBOL.str()) == 0) REPORT_NOTE(S, NOTE_UNKNOWN_WORD);
+    if (holds_quoted_text(S)) {
+        KEEP_AS_MCHIP(S, S.SYM_START, false);
+        REPORT_NOTE(S, NOTE_KEPT);
+        return;
+    }
     if (S.SYM_START == 1) {  // a call in column 1 moves off the label column
         LINE_INSERT(S, 1, std::string(1, TAB));
         ++S.SYM_START;
