@@ -40,8 +40,8 @@ static const DataSize DATA_SIZES[] = {
 static_assert(std::size(DATA_SIZES) == 3, "three data-size suffixes");
 
 // The forms that make the first word of a statement a name that gets a
-// value. The VASK value is the text of the row with the name for N and the
-// translated value for V.
+// value. The VASK value is the text of the row with the name for n and the
+// translated value for v (small letters, which no VASK operator holds).
 struct AssignmentForm {
     std::string_view mchip;  // the word or operator behind the name
     bool reads_value;    // a value follows
@@ -50,21 +50,21 @@ struct AssignmentForm {
 };
 static const AssignmentForm ASSIGNMENTS[] = {
     // Microchip reads value  VASK   value
-    {"EQU", true, "=", "V"},
-    {"SET", true, "==", "V"},
-    {"=", true, "==", "V"},
-    {"+=", true, "==", "N+(V)"},
-    {"-=", true, "==", "N-(V)"},
-    {"*=", true, "==", "N*(V)"},
-    {"/=", true, "==", "N/(V)"},
-    {"%=", true, "==", "N.MOD.(V)"},
-    {"<<=", true, "==", "N.SL.(V)"},
-    {">>=", true, "==", "N.SR.(V)"},
-    {"&=", true, "==", "N.AND.(V)"},
-    {"|=", true, "==", "N.OR.(V)"},
-    {"^=", true, "==", "N.XOR.(V)"},
-    {"++", false, "==", "N+1"},
-    {"--", false, "==", "N-1"},
+    {"EQU", true, "=", "v"},
+    {"SET", true, "==", "v"},
+    {"=", true, "==", "v"},
+    {"+=", true, "==", "n+(v)"},
+    {"-=", true, "==", "n-(v)"},
+    {"*=", true, "==", "n*(v)"},
+    {"/=", true, "==", "n/(v)"},
+    {"%=", true, "==", "n.MOD.(v)"},
+    {"<<=", true, "==", "n.SL.(v)"},
+    {">>=", true, "==", "n.SR.(v)"},
+    {"&=", true, "==", "n.AND.(v)"},
+    {"|=", true, "==", "n.OR.(v)"},
+    {"^=", true, "==", "n.XOR.(v)"},
+    {"++", false, "==", "n+1"},
+    {"--", false, "==", "n-1"},
 };
 static_assert(std::size(ASSIGNMENTS) == 15, "15 assignment forms");
 
@@ -136,9 +136,9 @@ void assignment(State &S, const AssignmentForm &form, const String32 &name) {
     }
     std::string vask;
     for (const char *c = form.value; *c; ++c) {
-        if (*c == 'N')
+        if (*c == 'n')
             vask += name.view();
-        else if (*c == 'V')
+        else if (*c == 'v')
             vask += value.view();
         else
             vask += *c;

@@ -78,6 +78,9 @@ TEST_F(Statements, LabelsAssignmentsAndMacroHeaders) {
         {"", "\t; only a comment", "\t; only a comment"},
         {"", "VALUE EQU 0x10 ; comment", "VALUE = 16'10 ; comment"},
         {"", "count set 5", "count == 5"},
+        {"", "I &= 2", "I == I.AND.(2)"},  // the N of .AND. is no name
+        {"", "n %= 3", "n == N.MOD.(3)"},
+        {"", "vv ^= 1", "vv == VV.XOR.(1)"},
         {"", "count equ base+1", "count = BASE+1"},
         {"", "LOOP DECFSZ CNT,F", "LOOP: DECSKIP.8,ZS CNT"},
         {"", "loop\tmovwf\t6\t;out", "loop:\tMOVE.8\tW,PORTB\t;out"},
