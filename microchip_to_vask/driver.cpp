@@ -52,6 +52,7 @@ static const AssignmentForm ASSIGNMENTS[] = {
     // Microchip reads value  VASK   value
     {"EQU", true, "=", "v"},
     {"SET", true, "==", "v"},
+    {".SET", true, "==", "v"},
     {"=", true, "==", "v"},
     {"+=", true, "==", "n+(v)"},
     {"-=", true, "==", "n-(v)"},
@@ -66,7 +67,7 @@ static const AssignmentForm ASSIGNMENTS[] = {
     {"++", false, "==", "n+1"},
     {"--", false, "==", "n-1"},
 };
-static_assert(std::size(ASSIGNMENTS) == 15, "15 assignment forms");
+static_assert(std::size(ASSIGNMENTS) == 16, "16 assignment forms");
 
 // Whether text from 1-based position pos on, its letters in upper case, begins with word.
 bool upper_case_at(std::string_view text, int pos, std::string_view word) {
@@ -90,6 +91,7 @@ const AssignmentForm *assignment_at(const State &S) {
         if (!upper_case_at(S.LINE.view(), S.CUR, word)) continue;
         const char behind = S.LINE.at(S.CUR + static_cast<int>(word.size()));
         if (is_symbol_start(word[0]) && is_symbol_char(platform::upcase(behind))) continue;  // EQUAL
+        if (word[0] == '.' && is_symbol_char(platform::upcase(behind))) continue;  // .SETX
         if (!is_symbol_start(word[0]) && behind == '=') continue;  // == is no assignment
         return &form;
     }

@@ -79,6 +79,7 @@ TEST_F(Statements, LabelsAssignmentsAndMacroHeaders) {
         {"", "VALUE EQU 0x10 ; comment", "VALUE = 16'10 ; comment"},
         {"", "count set 5", "count == 5"},
         {"", "I &= 2", "I == I.AND.(2)"},  // the N of .AND. is no name
+        {"", "Sym .SET 1", "Sym == 1"},  {"", "Sym .set 0x10", "Sym == 16'10"},
         {"", "n %= 3", "n == N.MOD.(3)"},
         {"", "vv ^= 1", "vv == VV.XOR.(1)"},
         {"", "count equ base+1", "count = BASE+1"},
