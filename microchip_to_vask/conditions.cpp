@@ -1,5 +1,6 @@
 #include "conditions.h"
 
+#include <array>
 #include <iterator>
 
 #include "expressions.h"
@@ -28,26 +29,12 @@ static const BlockWordRow BLOCK_WORDS[] = {
 };
 static_assert(std::size(BLOCK_WORDS) == 12, "six block words, with and without #");
 
-// The word of text from pos on (blanks skipped; a "#" in front kept), as spelt; pos behind it.
-std::string_view word_at(std::string_view text, size_t &pos) {
-    while (pos < text.size() && is_blank(text[pos])) ++pos;
-    const size_t first = pos;
-    if (pos < text.size() && text[pos] == '#') ++pos;
-    while (pos < text.size() && (is_symbol_char(upcase(text[pos])) || text[pos] == '.')) ++pos;
-    return text.substr(first, pos - first);
-}
-
-bool same_word(std::string_view spelt, std::string_view upper) {
-    if (spelt.size() != upper.size()) return false;
-    for (size_t i = 0; i < spelt.size(); ++i)
-        if (upcase(spelt[i]) != upper[i]) return false;
-    return true;
-}
-
 const BlockWordRow *block_word(std::string_view word) {
     if (word.empty() || word.size() > 7) return nullptr;
+    const char c = upcase(word[0]);
+    if (c != 'I' && c != 'E' && c != '#') return nullptr;  // most words, at one look
     for (const BlockWordRow &row : BLOCK_WORDS)
-        if (same_word(word, row.word)) return &row;
+        if (SAME_WORD(word, row.word)) return &row;
     return nullptr;
 }
 
@@ -72,6 +59,29 @@ Branch opposite(Branch b) {
 }
 
 }  // namespace
+
+std::string_view WORD_AT(std::string_view text, size_t &pos) {
+    // the characters of a symbol, either letter case: one look each
+    static const std::array<bool, 256> symbol_chars = [] {
+        std::array<bool, 256> chars{};
+        for (int c = 0; c < 256; ++c) chars[static_cast<size_t>(c)] = is_symbol_char(upcase(static_cast<char>(c)));
+        return chars;
+    }();
+    while (pos < text.size() && is_blank(text[pos])) ++pos;
+    const size_t first = pos;
+    if (pos < text.size() && text[pos] == '#') ++pos;
+    while (pos < text.size() && symbol_chars[static_cast<unsigned char>(text[pos])]) ++pos;
+    return text.substr(first, pos - first);
+}
+
+bool IS_BLOCK_WORD(std::string_view word) { return block_word(word) != nullptr; }
+
+bool SAME_WORD(std::string_view spelt, std::string_view upper) {
+    if (spelt.size() != upper.size()) return false;
+    for (size_t i = 0; i < spelt.size(); ++i)
+        if (upcase(spelt[i]) != upper[i]) return false;
+    return true;
+}
 
 Branch Blocks::state() const {
     Branch state = Branch::TAKEN;
@@ -107,7 +117,7 @@ bool MCHIP_VALUE(State &S, std::string_view expression, long &value) {
 
 bool FOLLOW_BLOCK(State &S, Blocks &blocks, std::string_view statement) {
     size_t pos = 0;
-    const BlockWordRow *row = block_word(word_at(statement, pos));
+    const BlockWordRow *row = block_word(WORD_AT(statement, pos));
     if (!row) return false;
     const Branch around = blocks.state();
     switch (row->kind) {
@@ -119,7 +129,7 @@ bool FOLLOW_BLOCK(State &S, Blocks &blocks, std::string_view statement) {
                 long value = 0;
                 branch = MCHIP_VALUE(S, statement.substr(pos), value) ? of_truth(value != 0) : Branch::UNKNOWN;
             } else if (around != Branch::SKIPPED) {
-                const Branch is_defined = defined(S, blocks, std::string(word_at(statement, pos)));
+                const Branch is_defined = defined(S, blocks, std::string(WORD_AT(statement, pos)));
                 branch = row->kind == BlockWord::IFDEF ? is_defined : opposite(is_defined);
             }
             blocks.open.push_back({branch, branch == Branch::TAKEN, branch == Branch::UNKNOWN});

@@ -33,6 +33,14 @@ struct Blocks {
     Branch state() const;
 };
 
+// The word of text from pos on (blanks skipped, a "#" in front kept), as
+// spelt; pos goes behind it.
+std::string_view WORD_AT(std::string_view text, size_t &pos);
+// Whether a first word opens, turns or closes a conditional block (IF, #ifdef, ELSE ...).
+bool IS_BLOCK_WORD(std::string_view word);
+// Whether a word as spelt is the upper-case word, letter case aside.
+bool SAME_WORD(std::string_view spelt, std::string_view upper);
+
 // Reads the first word of a statement (comment taken off): true when it
 // opens, turns or closes a conditional block, which the blocks then follow
 // (conditions on S.VALUES, the names defined, and S.PART's processor symbol).

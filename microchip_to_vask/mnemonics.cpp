@@ -304,8 +304,9 @@ namespace {
 // define: gpasm needs that spelling.
 bool names_header_spelling(const State &S) {
     const std::string_view text = LINE_TEXT(S);
-    const size_t from = static_cast<size_t>(S.CUR - 1), end = static_cast<size_t>(STATEMENT_END(S, S.CUR) - 1);
-    if (from >= end || text.substr(from, end - from).find('_') == std::string_view::npos) return false;
+    const size_t from = static_cast<size_t>(S.CUR - 1);
+    if (from >= text.size() || text.find('_', from) == std::string_view::npos) return false;  // most lines
+    const size_t end = static_cast<size_t>(STATEMENT_END(S, S.CUR) - 1);
     for (size_t p = from; p < end;) {
         if (is_quote(text[p])) {
             p = behind_quoted(text.substr(0, end), p);

@@ -8,6 +8,7 @@
 #include "mnemonics.h"
 #include "names.h"
 #include "parts.h"
+#include "conditions.h"
 #include "scanner.h"
 
 namespace c5x_vask {
@@ -310,6 +311,18 @@ bool no_name_directive(std::string_view word) {
     return false;
 }
 
+// The words that the read-ahead follows beside the block words: those that
+// name the processor, define a macro, a #define or a value.
+static const char *const AHEAD_WORDS[] = {
+    "LIST", "PROCESSOR", "INCLUDE", "#INCLUDE", "MACRO", "ENDM", "#DEFINE", "#UNDEFINE", "EQU", "SET",
+};
+
+bool ahead_word(std::string_view word) {
+    for (const char *a : AHEAD_WORDS)
+        if (is_word(word, a)) return true;
+    return false;
+}
+
 bool known(const State &S, std::string_view word, bool &takes_operands) {
     String32 upper_word;
     for (char c : word) upper_word.append(upcase(c));
@@ -468,12 +481,15 @@ WordFacts FACTS_OF_WORD(const State &S, std::string_view word) {
     facts.no_name = no_name_directive(word);
     facts.roles = roles_of(word);
     facts.noted = holds(word, NOTED);
+    facts.ahead = IS_BLOCK_WORD(word) || ahead_word(word);
     return facts;
 }
 
-void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
-    const auto facts = [&](std::string_view w) { return survey.words.facts(S, w); };
-    const Head h = head_of(line, facts);
+namespace {
+
+// The names that the statement of a head defines, into the survey.
+template <typename Facts>
+void survey_head(NameSurvey &survey, const Head &h, Facts facts) {
     const std::string_view statement = h.statement;
     const std::string_view word = h.word;
     if (is_word(h.first, "INCLUDE") || is_word(h.first, "#INCLUDE")) header_names(survey, statement);
@@ -533,6 +549,17 @@ void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
     } else {
         directive(survey, h.word_facts.roles, Reader{statement, h.behind});
     }
+}
+
+}  // namespace
+
+bool SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
+    const auto facts = [&](std::string_view w) { return survey.words.facts(S, w); };
+    const Head h = head_of(line, facts);
+    survey_head(survey, h, facts);
+    // (an indented mnemonic and its operands give no value to a name)
+    return h.first_facts.ahead || h.word_facts.ahead || h.next_facts.ahead || h.at(h.behind) == ':' ||
+           ((h.column1() || !h.word_facts.known) && assigning(h));
 }
 
 void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {

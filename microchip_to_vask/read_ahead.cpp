@@ -1,5 +1,6 @@
 #include "read_ahead.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -26,22 +27,6 @@ std::string_view code_of(std::string_view line) {
     return line;
 }
 
-// The next word of text from pos on (blanks skipped, a "#" in front kept), as spelt.
-std::string_view word_of(std::string_view text, size_t &pos) {
-    while (pos < text.size() && is_blank(text[pos])) ++pos;
-    const size_t first = pos;
-    if (pos < text.size() && text[pos] == '#') ++pos;
-    while (pos < text.size() && is_symbol_char(upcase(text[pos]))) ++pos;
-    return text.substr(first, pos - first);
-}
-
-bool is(std::string_view spelt, std::string_view upper) {
-    if (spelt.size() != upper.size()) return false;
-    for (size_t i = 0; i < spelt.size(); ++i)
-        if (upcase(spelt[i]) != upper[i]) return false;
-    return true;
-}
-
 std::string upper(std::string_view name) {
     std::string u(name);
     for (char &c : u) c = upcase(c);
@@ -53,16 +38,16 @@ std::string upper(std::string_view name) {
 // given where the assembler alone decides whether it is is not known.
 void follow_value(State &S, std::string_view code, Branch state) {
     size_t pos = 0;
-    std::string_view name = word_of(code, pos);
+    std::string_view name = WORD_AT(code, pos);
     if (name.empty()) return;
     size_t behind = pos;
-    const std::string_view next = word_of(code, behind);
+    const std::string_view next = WORD_AT(code, behind);
     std::string_view expression;
-    if (is(name, "#DEFINE")) {
+    if (SAME_WORD(name, "#DEFINE")) {
         name = next;
         if (behind < code.size() && code[behind] == '(') return;  // NAME(a): a text with parameters
         expression = code.substr(behind);
-    } else if (is(next, "EQU") || is(next, "SET")) {
+    } else if (SAME_WORD(next, "EQU") || SAME_WORD(next, "SET")) {
         expression = code.substr(behind);
     } else {
         while (pos < code.size() && is_blank(code[pos])) ++pos;
@@ -106,6 +91,18 @@ void pull_in_chains(std::set<std::string> &kept, const std::map<std::string, std
     }
 }
 
+// Whether a word may name the processor or a header (LIST, PROCESSOR, INCLUDE, #INCLUDE).
+bool names_processor(std::string_view word) {
+    if (word.size() < 4) return false;
+    switch (upcase(word[0])) {  // most words, at one look
+        case 'L': return SAME_WORD(word, "LIST");
+        case 'P': return SAME_WORD(word, "PROCESSOR");
+        case 'I': return SAME_WORD(word, "INCLUDE");
+        case '#': return SAME_WORD(word, "#INCLUDE");
+        default: return false;
+    }
+}
+
 // gpasm's symbol of the part (__12F508): set to 1 once the part is known.
 void define_part_symbol(State &S) {
     if (S.PART) S.VALUES["__" + upper(S.PART->name)] = 1;
@@ -129,19 +126,30 @@ void READ_AHEAD(State &S) {
     while (!source.eof()) {
         const std::string_view line = source.read_line_view();
         ++number;
-        const std::string_view code = code_of(line);
         const Branch state = blocks.state();
-        if (FOLLOW_BLOCK(S, blocks, code)) {
+        if (state != Branch::SKIPPED) {  // a skipped block defines no name
+            const size_t defined_before = survey.defined_set.size();  // (a deque counts slower)
+            const bool followed = SURVEY_LINE(S, survey, line);
+            for (size_t i = defined_before; i < survey.defined_set.size(); ++i)
+                (state == Branch::TAKEN ? blocks.defined : blocks.maybe_defined).insert(survey.defined[i]);
+            if (!followed) continue;  // a plain statement: most lines
+        }
+        // the first two words (a label's colon passed over)
+        size_t pos = 0;
+        const std::string_view first = WORD_AT(line, pos);
+        size_t behind = pos < line.size() && line[pos] == ':' ? pos + 1 : pos;
+        const std::string_view second = WORD_AT(line, behind);
+        if (IS_BLOCK_WORD(first) && FOLLOW_BLOCK(S, blocks, code_of(line))) {
             if (in_macro && state != Branch::SKIPPED && !blocks.open.empty()) {
                 Blocks::Frame &f = blocks.open.back();
                 f.branch = Branch::UNKNOWN;  // the macro's arguments decide
                 f.taken_before = false;
                 f.unknown_before = true;
             }
-            if (state != Branch::SKIPPED) SURVEY_LINE(S, survey, line);
             continue;
         }
-        const ProcessorStatement processor = PROCESSOR_STATEMENT(S, code);
+        const ProcessorStatement processor =
+            names_processor(first) || names_processor(second) ? PROCESSOR_STATEMENT(S, code_of(line)) : ProcessorStatement();
         if (processor.names && state != Branch::TAKEN) {
             S.HELD_PROCESSOR_LINES[number] = state == Branch::UNKNOWN;
             unknown_part = unknown_part || state == Branch::UNKNOWN;
@@ -155,22 +163,18 @@ void READ_AHEAD(State &S) {
         }
         if (processor.includes && state == Branch::TAKEN && !by_header) by_header = processor.header;
         if (processor.includes && !processor.header) blocks.other_include = true;  // it may define any name
-        size_t pos = 0;
-        const std::string_view first = word_of(code, pos);
-        size_t behind = pos;
-        const std::string_view second = word_of(code, behind);
-        if (is(second, "MACRO")) in_macro = true;
-        if (is(first, "ENDM")) in_macro = false;
-        if (is(first, "#DEFINE")) names_of_text(code.substr(behind), define_texts[upper(second)]);
-        if (is(first, "#UNDEFINE")) {
+        if (SAME_WORD(second, "MACRO")) in_macro = true;
+        if (SAME_WORD(first, "ENDM")) in_macro = false;
+        const bool define = SAME_WORD(first, "#DEFINE");
+        if (define) {
+            const std::string_view code = code_of(line);
+            names_of_text(code.substr(std::min(behind, code.size())), define_texts[upper(second)]);
+        }
+        if (SAME_WORD(first, "#UNDEFINE")) {
             blocks.defined.erase(std::string(second));
             blocks.maybe_defined.insert(std::string(second));
         }
-        follow_value(S, code, state);
-        const size_t defined_before = survey.defined.size();
-        SURVEY_LINE(S, survey, line);
-        for (size_t i = defined_before; i < survey.defined.size(); ++i)
-            (state == Branch::TAKEN ? blocks.defined : blocks.maybe_defined).insert(survey.defined[i]);
+        follow_value(S, code_of(line), state);
     }
     source.rewind();
     S.PART_NOT_KNOWN = unknown_part && !named;
