@@ -305,9 +305,11 @@ static const char *const NO_NAME_DIRECTIVES[] = {
     "INCLUDE", "#INCLUDE", "TITLE", "SUBTITL", "SUBTITLE", "LIST", "PROCESSOR", "RADIX", "CONFIG", "ERRORLEVEL",
 };
 
-bool no_name_directive(std::string_view word) {
-    for (const char *d : NO_NAME_DIRECTIVES)
-        if (is_word(word, d)) return true;
+// Whether the word is one of the table's, letter case aside.
+template <size_t N>
+bool among(std::string_view word, const char *const (&table)[N]) {
+    for (const char *w : table)
+        if (is_word(word, w)) return true;
     return false;
 }
 
@@ -316,12 +318,6 @@ bool no_name_directive(std::string_view word) {
 static const char *const AHEAD_WORDS[] = {
     "LIST", "PROCESSOR", "INCLUDE", "#INCLUDE", "MACRO", "ENDM", "#DEFINE", "#UNDEFINE", "EQU", "SET",
 };
-
-bool ahead_word(std::string_view word) {
-    for (const char *a : AHEAD_WORDS)
-        if (is_word(word, a)) return true;
-    return false;
-}
 
 bool known(const State &S, std::string_view word, bool &takes_operands) {
     String32 upper_word;
@@ -478,10 +474,10 @@ std::string free_name(const std::string &base, bool plain, std::unordered_set<st
 WordFacts FACTS_OF_WORD(const State &S, std::string_view word) {
     WordFacts facts;
     facts.known = known(S, word, facts.takes_operands);
-    facts.no_name = no_name_directive(word);
+    facts.no_name = among(word, NO_NAME_DIRECTIVES);
     facts.roles = roles_of(word);
     facts.noted = holds(word, NOTED);
-    facts.ahead = IS_BLOCK_WORD(word) || ahead_word(word);
+    facts.ahead = IS_BLOCK_WORD(word) || among(word, AHEAD_WORDS);
     return facts;
 }
 
