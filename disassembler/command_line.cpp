@@ -14,7 +14,7 @@ using platform::con_writeln;
 
 namespace {
 
-enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES, SW_WRITE_NAMES, SW_MCHIP };
+enum SwitchId { SW_LISTING, SW_OTHER, SW_DEBUG, SW_ENTRIES, SW_NAMES, SW_WRITE_NAMES, SW_MCHIP, SW_PART };
 
 // The switches: text, where it may stand, meaning.
 const platform::Switch SWITCHES[] = {
@@ -25,6 +25,7 @@ const platform::Switch SWITCHES[] = {
     {"/N:", platform::SwitchForm::VALUE, SW_NAMES},          // a names file to read
     {"/W:", platform::SwitchForm::VALUE, SW_WRITE_NAMES},    // a names file to write
     {"/G", platform::SwitchForm::GLUED, SW_MCHIP},           // Microchip source for gpasm
+    {"-p", platform::SwitchForm::NEXT_VALUE, SW_PART},       // the part, as gpasm -p: the first answer
 };
 
 const char *const USAGE[] = {
@@ -45,6 +46,7 @@ const char *const HELP[] = {
     "  /N:file      a file of names for the disassembly (else name.NAM, if there)",
     "  /W:file      write the names of the run to a names file",
     "  /G           write Microchip source for gpasm (the part's names, no macros)",
+    "  -p PART      the part, as gpasm -p takes it (12f510, p12f510): the first answer",
     "  /D           show the answers given with /C:",
     "  -h, --help   this text;  --version: the version",
     "",
@@ -134,7 +136,7 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
 
     if (params.empty()) FATAL(9);
     platform::CommandLine line;
-    if (!platform::read_command_line(params, SWITCHES, line)) return usage_error("unknown switch " + line.unknown, status);
+    if (!platform::read_command_line(params, SWITCHES, line)) return usage_error(platform::switch_error(line), status);
     if (platform::answer_help_or_version(line, texts())) return false;
     if (line.names.empty() || line.names[0].empty()) return usage_error("no image name", status);
 
@@ -191,6 +193,10 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
 
     for (int i = 1; i <= 10; ++i) S.ENTRIES[i].clear();
     if (const platform::SwitchUse *entries = platform::find_switch(line, SW_ENTRIES)) read_entries(entries->value);
+    if (const platform::SwitchUse *part = platform::find_switch(line, SW_PART)) {
+        S.ENTRY_INDEX = 1;
+        S.ENTRIES[1] = platform::upper_cased(part->value);
+    }
 
     if (S.OPT_DEBUG) {
         for (int i = 1; i <= 10; ++i) {

@@ -41,6 +41,9 @@ enum Note {
     NOTE_NAME_CHARACTER, // a name with a character VASK has not: a VASK name of its own
     NOTE_DEFINE_KEPT,    // a #define the assembler's conditions need: also a .MCHIP line
     NOTE_CONDITIONAL_TEXT,  // a line naming a #define text made in a conditional block
+    NOTE_PROCESSOR_SKIPPED,  // a processor line in a block gpasm skips: a .MCHIP line
+    NOTE_PROCESSOR_NOT_KNOWN,  // a processor line under a condition not known ahead: a .MCHIP line
+    NOTE_VASK_WORD,      // a macro VASK reads as one of its mnemonics: a VASK name of its own
 };
 // Shows a note for the line being translated: on the console
 // "Line L: note N: text", on standard error "FILE:LINE: note: text"; a

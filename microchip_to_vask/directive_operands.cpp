@@ -47,7 +47,7 @@ void list_option(State &S, Line option) {
         case 'P': {
             option.erase(1, 2);
             const parts::Part *part = TAKEN_PART(S, option.view());
-            if (!part) {  // the line is a comment: say so
+            if (!part || (S.OPT_PART && part != S.OPT_PART)) {  // the line is a comment: say so
                 REPORT_NOTE(S, NOTE_OTHER_PROCESSOR);
                 return;
             }
@@ -79,15 +79,18 @@ bool has_packed_text(const State &S) {
     const std::string_view text = LINE_TEXT(S);
     const size_t end = static_cast<size_t>(STATEMENT_END(S, S.CUR) - 1);
     for (size_t p = static_cast<size_t>(S.CUR - 1); p < end && p < text.size(); ++p) {
-        if (text[p] == '\'' && p + 2 < end && text[p + 2] == '\'') {
+        const size_t escaped = text[p] == '\'' ? ESCAPED_CHAR(text.substr(0, end), p).length : 0;
+        if (escaped != 0) {
+            p += escaped - 1;  // a character constant with an escape, '\"' among them
+        } else if (text[p] == '\'' && p + 2 < end && text[p + 2] == '\'') {
             p += 2;  // a character constant, '"' among them
         } else if (text[p] == '"') {
-            const size_t close = text.find('"', p + 1);
-            if (close == std::string_view::npos || close >= end) return true;              // not closed
-            if (close + 1 < end && text[close + 1] == '"') return true;                    // a doubled quote inside
+            const size_t close = behind_quoted(text.substr(0, end), p) - 1;
+            if (close >= end || text[close] != '"') return true;              // not closed
+            if (close + 1 < end && text[close + 1] == '"') return true;       // a doubled quote inside
             // a quoted number (H"1F") or one character ("a") is one word
             const bool number = p > 0 && std::isalpha(static_cast<unsigned char>(text[p - 1]));
-            if (!number && close - p != 2) return true;
+            if (!number && (close - p != 2 || text[p + 1] == '\\')) return true;
             p = close;
         }
     }
@@ -110,6 +113,7 @@ void DOT_PREFIX(State &S, std::string_view) {
 }
 
 void LIST_OPTIONS(State &S, std::string_view) {
+    if (HELD_PROCESSOR_LINE(S)) return;
     do {
         GETOPERAND(S);  // the options stay in the line as written
         Line option;

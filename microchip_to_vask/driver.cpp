@@ -11,6 +11,7 @@
 #include "diagnostics.h"
 #include "operand_forms.h"
 #include "own_names.h"
+#include "read_ahead.h"
 #include "preprocessor.h"
 #include "processor.h"
 #include "scanner.h"
@@ -39,8 +40,8 @@ static const DataSize DATA_SIZES[] = {
 static_assert(std::size(DATA_SIZES) == 3, "three data-size suffixes");
 
 // The forms that make the first word of a statement a name that gets a
-// value. The VASK value is the text of the row with the name for N and the
-// translated value for V.
+// value. The VASK value is the text of the row with the name for n and the
+// translated value for v (small letters, which no VASK operator holds).
 struct AssignmentForm {
     std::string_view mchip;  // the word or operator behind the name
     bool reads_value;    // a value follows
@@ -49,23 +50,24 @@ struct AssignmentForm {
 };
 static const AssignmentForm ASSIGNMENTS[] = {
     // Microchip reads value  VASK   value
-    {"EQU", true, "=", "V"},
-    {"SET", true, "==", "V"},
-    {"=", true, "==", "V"},
-    {"+=", true, "==", "N+(V)"},
-    {"-=", true, "==", "N-(V)"},
-    {"*=", true, "==", "N*(V)"},
-    {"/=", true, "==", "N/(V)"},
-    {"%=", true, "==", "N.MOD.(V)"},
-    {"<<=", true, "==", "N.SL.(V)"},
-    {">>=", true, "==", "N.SR.(V)"},
-    {"&=", true, "==", "N.AND.(V)"},
-    {"|=", true, "==", "N.OR.(V)"},
-    {"^=", true, "==", "N.XOR.(V)"},
-    {"++", false, "==", "N+1"},
-    {"--", false, "==", "N-1"},
+    {"EQU", true, "=", "v"},
+    {"SET", true, "==", "v"},
+    {".SET", true, "==", "v"},
+    {"=", true, "==", "v"},
+    {"+=", true, "==", "n+(v)"},
+    {"-=", true, "==", "n-(v)"},
+    {"*=", true, "==", "n*(v)"},
+    {"/=", true, "==", "n/(v)"},
+    {"%=", true, "==", "n.MOD.(v)"},
+    {"<<=", true, "==", "n.SL.(v)"},
+    {">>=", true, "==", "n.SR.(v)"},
+    {"&=", true, "==", "n.AND.(v)"},
+    {"|=", true, "==", "n.OR.(v)"},
+    {"^=", true, "==", "n.XOR.(v)"},
+    {"++", false, "==", "n+1"},
+    {"--", false, "==", "n-1"},
 };
-static_assert(std::size(ASSIGNMENTS) == 15, "15 assignment forms");
+static_assert(std::size(ASSIGNMENTS) == 16, "16 assignment forms");
 
 // Whether text from 1-based position pos on, its letters in upper case, begins with word.
 bool upper_case_at(std::string_view text, int pos, std::string_view word) {
@@ -89,6 +91,7 @@ const AssignmentForm *assignment_at(const State &S) {
         if (!upper_case_at(S.LINE.view(), S.CUR, word)) continue;
         const char behind = S.LINE.at(S.CUR + static_cast<int>(word.size()));
         if (is_symbol_start(word[0]) && is_symbol_char(platform::upcase(behind))) continue;  // EQUAL
+        if (word[0] == '.' && is_symbol_char(platform::upcase(behind))) continue;  // .SETX
         if (!is_symbol_start(word[0]) && behind == '=') continue;  // == is no assignment
         return &form;
     }
@@ -135,9 +138,9 @@ void assignment(State &S, const AssignmentForm &form, const String32 &name) {
     }
     std::string vask;
     for (const char *c = form.value; *c; ++c) {
-        if (*c == 'N')
+        if (*c == 'n')
             vask += name.view();
-        else if (*c == 'V')
+        else if (*c == 'v')
             vask += value.view();
         else
             vask += *c;
@@ -181,10 +184,31 @@ void macro_header(State &S, const String32 &name, int name_start, int name_end) 
     SKIP_TO_END(S);
 }
 
+// Whether the statement from CUR on holds a text in double quotes or one of
+// more than one character ("Craig Franklin", "a, b;c", "x"): as a macro
+// argument it keeps its letters, blanks and quotes only as Microchip text
+// (and "x" is a packed word to DATA, 'x' a character).
+bool holds_quoted_text(const State &S) {
+    const std::string_view text = LINE_TEXT(S);
+    const size_t end = static_cast<size_t>(STATEMENT_END(S, S.CUR) - 1);
+    for (size_t p = static_cast<size_t>(S.CUR - 1); p < end && p < text.size(); ++p) {
+        if (!is_quote(text[p]) || (p > 0 && is_symbol_char(platform::upcase(text[p - 1])))) continue;  // H'1F'
+        const size_t behind = behind_quoted(text, p);
+        if (text[p] == '"' || behind - p != 3 || text[p + 1] == '\\') return true;
+        p = behind - 1;
+    }
+    return false;
+}
+
 // A word that is no mnemonic or directive, in the mnemonic place: a macro call
 // (or an instruction of another processor), passed on with its arguments.
 void macro_call(State &S) {
     if (S.MACROS.count(S.SYMBOL.str()) == 0) REPORT_NOTE(S, NOTE_UNKNOWN_WORD);
+    if (holds_quoted_text(S)) {
+        KEEP_AS_MCHIP(S, S.SYM_START, false);
+        REPORT_NOTE(S, NOTE_KEPT);
+        return;
+    }
     if (S.SYM_START == 1) {  // a call in column 1 moves off the label column
         LINE_INSERT(S, 1, std::string(1, TAB));
         ++S.SYM_START;
@@ -267,9 +291,14 @@ void WRITE_HEADER(State &S) {
     const bool c71_or_84 = S.OPT_71 || S.OPT_84;
     S.OUTPUT.writeln(tab + ".PROC" + tab + (c71_or_84 ? "PIC16C84" : "PIC16C5X"));
     // the processor the source names, else that of the options
-    const std::string processor = S.PART ? PROCSET_OPERAND(*S.PART) : S.OPT_71 ? "C71" : S.OPT_84 ? "C84" : "C57";
+    // (none where a condition that the file does not tell ahead chooses it)
+    const std::string processor = S.PART             ? PROCSET_OPERAND(*S.PART) + ","
+                                  : S.PART_NOT_KNOWN ? ""
+                                  : S.OPT_71         ? "C71,"
+                                  : S.OPT_84         ? "C84,"
+                                                     : "C57,";
     std::string options = (c71_or_84 ? "OPTTRIS," : "") + processor;
-    options += S.OPT_PSEUDO ? ",MACINSTR" : ",NOMACINSTR";
+    options += S.OPT_PSEUDO ? "MACINSTR" : "NOMACINSTR";
     options += S.OPT_NODATASIZE ? ",NODATASIZE" : ",DATASIZE";
     S.OUTPUT.writeln(tab + ".PROCSET " + options);
     S.OUTPUT.writeln(tab + ".BASE" + tab + "10'16");
@@ -364,10 +393,9 @@ void TRANSLATE_STATEMENT(State &S) {
 }
 
 void TRANSLATE_LINE(State &S) {
-    // the source is read ahead twice, then translated (a pipe is held in memory for that)
+    // the source is read ahead, then translated (a pipe is held in memory for that)
     S.INPUT.make_rereadable();
-    FIND_SOURCE_PART(S);
-    FIND_OWN_NAMES(S);
+    READ_AHEAD(S);
     // a byte-order mark in front of the source stays in front of the output
     if (S.INPUT.skip_byte_order_mark()) S.OUTPUT.write(platform::UTF8_BYTE_ORDER_MARK);
     WRITE_HEADER(S);

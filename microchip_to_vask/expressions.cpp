@@ -172,6 +172,20 @@ void four_double_quotes(ExprScan &x) {
     x.i = s + 4;
 }
 
+// '\r', "\x41", '\'': the character between double quotes where VASK can
+// write it, else its number.
+bool escaped_char(ExprScan &x) {
+    const EscapedChar escaped = ESCAPED_CHAR(x.text.view(), static_cast<size_t>(x.s - 1));
+    if (escaped.length == 0) return false;
+    const int c = escaped.value;
+    const std::string vask = c == '"'               ? std::string("\"\"\"\"")
+                             : c >= 32 && c < 127 ? std::string{'"', static_cast<char>(c), '"'}
+                                                  : "10'" + std::to_string(c);
+    x.text.replace(x.s, static_cast<int>(escaped.length), vask);
+    x.i = x.s + static_cast<int>(vask.size());
+    return true;
+}
+
 // A'x' and A'''': the character between double quotes.
 bool ascii_single_quoted(ExprScan &x) {
     const int s = x.s;
@@ -315,6 +329,7 @@ static const RuleRow RULES[] = {
     // rule              first characters
     {hex_with_0x, "0"},                                       // 0x1F
     {number_with_suffix, "0123456789"},                       // 0101B 17Q 0FFH 25
+    {escaped_char, "'\""},                                    // '\r' "\n"
     {ascii_single_quoted, "A"},                               // A'x'
     {char_single_quoted, "'"},                                // 'x'
     {ascii_double_quoted, "A"},                               // A"x"

@@ -67,11 +67,17 @@ void CONFIG_SETTING(State &S, std::string_view) {
 }
 
 void PROCESSOR_NAME(State &S, std::string_view) {
+    if (HELD_PROCESSOR_LINE(S)) return;
     const int start = S.SYM_START;
     GETOPERAND(S);
     const parts::Part *part = TAKEN_PART(S, S.OPERAND.view());  // "PIC" or "P" in front is taken too
     if (!part) {
         S.MCHIP_NOTE = NOTE_KEPT;  // a processor this run does not translate for
+        return;
+    }
+    if (S.OPT_PART && part != S.OPT_PART) {  // -p names the part, as gpasm takes it
+        COMMENT_OUT(S, start);
+        REPORT_NOTE(S, NOTE_OTHER_PROCESSOR);
         return;
     }
     S.PART = part;

@@ -156,6 +156,7 @@ static const Mnemonic LATER_DIRECTIVES[] = {
     {"#DEFINE", C::ALWAYS, "", Z::NONE, "", DEFINE_NAME, ""},
     {"#UNDEFINE", C::ALWAYS, "", Z::NONE, "", UNDEFINE_NAME, ""},
     {"#INCLUDE", C::ALWAYS, "", Z::NONE, "", INCLUDE_FILE, ""},
+    {"#IF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
     {"#IFDEF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
     {"#IFNDEF", C::ALWAYS, "", Z::NONE, "", BLOCK_KEPT, ""},
     {"#ELSE", C::ALWAYS, "", Z::NONE, "", BLOCK_ELSE, ""},
@@ -296,6 +297,39 @@ std::string_view vask_word(const State &S, const Mnemonic &row, VaskWord &word) 
 
 }  // namespace
 
+namespace {
+
+// Whether the operands name a setting of a part's header in its own mixed
+// case (_IntRC_OSC, _ExtRC_OSC: "_", small letters), one the source does not
+// define: gpasm needs that spelling.
+bool names_header_spelling(const State &S) {
+    const std::string_view text = LINE_TEXT(S);
+    const size_t from = static_cast<size_t>(S.CUR - 1);
+    if (from >= text.size() || text.find('_', from) == std::string_view::npos) return false;  // most lines
+    const size_t end = static_cast<size_t>(STATEMENT_END(S, S.CUR) - 1);
+    for (size_t p = from; p < end;) {
+        if (is_quote(text[p])) {
+            p = behind_quoted(text.substr(0, end), p);
+            continue;
+        }
+        const bool starts = text[p] == '_' && (p == 0 || !is_symbol_char(platform::upcase(text[p - 1])));
+        if (!starts) {
+            ++p;
+            continue;
+        }
+        std::string name;
+        bool small = false;
+        for (; p < end && is_symbol_char(platform::upcase(text[p])); ++p) {
+            small = small || (text[p] >= 'a' && text[p] <= 'z');
+            name += platform::upcase(text[p]);
+        }
+        if (small && !S.SOURCE_NAMES.count(name)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool KNOWN_WORD(const State &S, const String32 &word, bool &takes_operands) {
     const Mnemonic *row = find_mnemonic(S, word);
     takes_operands = row && reads_operands(*row);
@@ -319,6 +353,11 @@ bool TRANSLATE_MNEMONIC(State &S) {
     S.BYTE_OPERATOR = false;
     if (S.USES_GPASM_TEXT && row->form != DEFINE_NAME && row->form != UNDEFINE_NAME) {
         S.MCHIP_NOTE = NOTE_CONDITIONAL_TEXT;  // the assembler puts the text in
+    } else if (gives_words(*row) && names_header_spelling(S)) {
+        // a name of an include file in small letters (_IntRC_OSC) is no VASK
+        // symbol, which is upper case: the line stays as written
+        S.MCHIP_NOTE = NOTE_KEPT;
+        S.MCHIP_LETTERS = LETTERS_OWN_NAMES;
     } else {
         if (!row->word.empty()) {
             VaskWord word;

@@ -8,6 +8,7 @@
 #include "mnemonics.h"
 #include "names.h"
 #include "parts.h"
+#include "conditions.h"
 #include "scanner.h"
 
 namespace c5x_vask {
@@ -19,6 +20,23 @@ namespace {
 
 // The characters VASK reads of a name.
 constexpr size_t VASK_NAME_LENGTH = 32;
+
+// The mnemonics of VASK: VASK_C5X reads a macro of such a name (a macro
+// test, skip or move of gpasm's) as the instruction itself.
+static const char *const VASK_WORDS[] = {
+    "DS",     "IS",      "OR",      "SL",      "SR",       "TS",       "ADD",      "AND",   "CLR",
+    "DEC",    "INC",     "NEG",     "NOP",     "NOT",      "RET",      "RLC",      "RRC",   "SET",
+    "SUB",    "XOR",     "CALL",    "CLRC",    "CLRD",     "CLRZ",     "JUMP",     "MOVE",  "RETI",
+    "SETC",   "SETD",    "SETZ",    "SKIP",    "SWAP",     "TEST",     "SLEEP",    "CLRWDT", "DECSKIP",
+    "INCSKIP", "RETMOVE", "PAGECALL", "PAGEJUMP", "TESTSKIP",
+};
+static_assert(std::size(VASK_WORDS) == 41, "41 VASK mnemonics");
+
+bool is_vask_word(const std::string &key) {
+    for (const char *word : VASK_WORDS)
+        if (key == word) return true;
+    return false;
+}
 
 // What a character is to a name as gpasm reads it, one table for every
 // character: a name starts with a letter, "_", "?" or "@" and goes on with
@@ -76,15 +94,6 @@ bool has_foreign_char(std::string_view name) { return holds(name, FOREIGN); }
 // A name as VASK reads it: upper case, its first 32 characters.
 std::string vask_key(std::string_view name) { return upper_cased(name.substr(0, VASK_NAME_LENGTH)); }
 
-// Behind the quoted part that opens at pos; a backslash inside takes the
-// character behind it along ('\'').
-size_t behind_quote(std::string_view text, size_t pos) {
-    const char q = text[pos];
-    size_t p = pos + 1;
-    while (p < text.size() && text[p] != q) p += text[p] == '\\' ? 2 : 1;
-    return p < text.size() ? p + 1 : text.size();
-}
-
 // The statement of a line: up to its comment (quoted parts passed over);
 // noted tells whether some name in it from `from` on may hold "_" or a
 // character VASK has not (names are read outside quoted parts only).
@@ -98,7 +107,7 @@ std::string_view statement_of(std::string_view line, size_t from, bool &noted) {
             noted = true;
             ++p;
         } else {
-            p = behind_quote(line, p);
+            p = behind_quoted(line, p);
         }
     }
     return line.substr(0, p);
@@ -156,7 +165,7 @@ void for_each_name(std::string_view text, Visit visit) {
         const char c = text[p];
         const size_t end = name_end(text, p);
         if (is_quote(c)) {
-            p = behind_quote(text, p);
+            p = behind_quoted(text, p);
         } else if (end > p) {
             const size_t first = p;
             p = end;
@@ -209,7 +218,7 @@ struct Reader {
         while (p < text.size()) {
             const char c = text[p];
             if (is_quote(c)) {
-                p = behind_quote(text, p);
+                p = behind_quoted(text, p);
                 continue;
             }
             ++p;
@@ -296,11 +305,19 @@ static const char *const NO_NAME_DIRECTIVES[] = {
     "INCLUDE", "#INCLUDE", "TITLE", "SUBTITL", "SUBTITLE", "LIST", "PROCESSOR", "RADIX", "CONFIG", "ERRORLEVEL",
 };
 
-bool no_name_directive(std::string_view word) {
-    for (const char *d : NO_NAME_DIRECTIVES)
-        if (is_word(word, d)) return true;
+// Whether the word is one of the table's, letter case aside.
+template <size_t N>
+bool among(std::string_view word, const char *const (&table)[N]) {
+    for (const char *w : table)
+        if (is_word(word, w)) return true;
     return false;
 }
+
+// The words that the read-ahead follows beside the block words: those that
+// name the processor, define a macro, a #define or a value.
+static const char *const AHEAD_WORDS[] = {
+    "LIST", "PROCESSOR", "INCLUDE", "#INCLUDE", "MACRO", "ENDM", "#DEFINE", "#UNDEFINE", "EQU", "SET",
+};
 
 bool known(const State &S, std::string_view word, bool &takes_operands) {
     String32 upper_word;
@@ -457,15 +474,18 @@ std::string free_name(const std::string &base, bool plain, std::unordered_set<st
 WordFacts FACTS_OF_WORD(const State &S, std::string_view word) {
     WordFacts facts;
     facts.known = known(S, word, facts.takes_operands);
-    facts.no_name = no_name_directive(word);
+    facts.no_name = among(word, NO_NAME_DIRECTIVES);
     facts.roles = roles_of(word);
     facts.noted = holds(word, NOTED);
+    facts.ahead = IS_BLOCK_WORD(word) || among(word, AHEAD_WORDS);
     return facts;
 }
 
-void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
-    const auto facts = [&](std::string_view w) { return survey.words.facts(S, w); };
-    const Head h = head_of(line, facts);
+namespace {
+
+// The names that the statement of a head defines, into the survey.
+template <typename Facts>
+void survey_head(NameSurvey &survey, const Head &h, Facts facts) {
     const std::string_view statement = h.statement;
     const std::string_view word = h.word;
     if (is_word(h.first, "INCLUDE") || is_word(h.first, "#INCLUDE")) header_names(survey, statement);
@@ -527,11 +547,23 @@ void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
     }
 }
 
+}  // namespace
+
+bool SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
+    const auto facts = [&](std::string_view w) { return survey.words.facts(S, w); };
+    const Head h = head_of(line, facts);
+    survey_head(survey, h, facts);
+    // (an indented mnemonic and its operands give no value to a name)
+    return h.first_facts.ahead || h.word_facts.ahead || h.next_facts.ahead || h.at(h.behind) == ':' ||
+           ((h.column1() || !h.word_facts.known) && assigning(h));
+}
+
 void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
     S.OWN_NAMES.clear();
     std::unordered_set<std::string> &taken = survey.taken;
     for (const std::string &name : survey.defined) taken.insert(vask_key(name));
     for (const std::string &name : survey.header_names) taken.insert(vask_key(name));
+    for (const char *word : VASK_WORDS) taken.insert(word);
     if (S.PART) {  // a name given is no register or bit of the part
         std::unordered_set<std::string> part_names;
         add_part_names(part_names, *S.PART);
@@ -545,6 +577,12 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
             if (foreign_char(c)) c = '_';
         S.OWN_NAMES[name] = OwnName{free_name(base, true, taken), NOTE_NAME_CHARACTER, false};
     }
+
+    // macros that VASK_C5X would call as its own mnemonics (a label or symbol
+    // of such a name stands where no mnemonic is read, and keeps it)
+    for (const std::string &name : survey.defined)
+        if (survey.macros.count(name) && is_vask_word(vask_key(name)))
+            S.OWN_NAMES[name] = OwnName{free_name(upper_cased(name), false, taken), NOTE_VASK_WORD, false};
 
     // spellings that VASK reads as one name: one keeps it, the others get their own
     std::map<std::string, std::vector<const std::string *>> spellings;  // by the name as VASK reads it
@@ -562,24 +600,11 @@ void GIVE_OWN_NAMES(State &S, NameSurvey &survey) {
                 if (!keeper) keeper = group->second.front();
             }
             for (const std::string *s : group->second)
-                if (s != keeper && !(header && *s == key))
+                if (s != keeper && !(header && *s == key) && !S.OWN_NAMES.count(*s))
                     S.OWN_NAMES[*s] = OwnName{free_name(upper_cased(*s), false, taken), NOTE_LETTER_CASE, false};
         }
         spellings.erase(group);
     }
-}
-
-void FIND_OWN_NAMES(State &S) {
-    S.OWN_NAMES.clear();
-    platform::TextFile &source = S.INPUT;
-    source.skip_byte_order_mark();
-    NameSurvey survey;
-    while (!source.eof()) SURVEY_LINE(S, survey, source.read_line_view());
-    source.rewind();
-    GIVE_OWN_NAMES(S, survey);
-    S.ASKED_NAMES = survey.asked;
-    S.UNDEFINED_NAMES = survey.undefined;
-    S.CONDITIONAL_TEXTS = survey.conditional_texts;
 }
 
 void PUT_IN_OWN_NAMES(State &S) {

@@ -27,6 +27,7 @@ namespace c5x_vask {
 // character VASK has not (noted: the survey reads the names of its line).
 struct WordFacts {
     bool known = false, takes_operands = false, no_name = false, noted = false;
+    bool ahead = false;  // a word the read-ahead follows (IF, ENDIF, LIST, EQU, #define, MACRO ...)
     unsigned roles = 0;
 };
 WordFacts FACTS_OF_WORD(const State &S, std::string_view word);
@@ -80,14 +81,12 @@ struct NameSurvey {
     WordFactsCache words;
 };
 
-// Reads one source line into the survey.
-void SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line);
+// Reads one source line into the survey; true when its first words are
+// ones the read-ahead follows (a block word, LIST, EQU, #define, MACRO, an
+// assignment, a label's colon), false for a plain statement.
+bool SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line);
 // Sets OWN_NAMES from the survey: the spellings that get VASK names of their own.
 void GIVE_OWN_NAMES(State &S, NameSurvey &survey);
-// Reads the source ahead (SURVEY_LINE, GIVE_OWN_NAMES), and keeps what it
-// found of the #define names (ASKED_NAMES ...). INPUT is read again from its
-// start behind it.
-void FIND_OWN_NAMES(State &S);
 // Puts the VASK names into LINE in place of the spellings they stand for (a
 // note for each, where it is first put in). Lines whose operand names no
 // symbol (INCLUDE, TITLE, LIST ...) stay as they are.

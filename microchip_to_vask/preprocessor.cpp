@@ -42,7 +42,10 @@ bool one_value(const std::string &text) {
     size_t p = text.front() == '-' ? 1 : 0;
     if (p == text.size()) return false;
     while (p < text.size()) {
-        if (is_quote(text[p])) {
+        const size_t escaped = ESCAPED_CHAR(text, p).length;
+        if (escaped != 0) {  // '\r'
+            p += escaped;
+        } else if (is_quote(text[p])) {
             const size_t close = text.find(text[p], p + 1);
             if (close == std::string::npos) return false;
             const bool number = p > 0 && is_symbol_char(upcase(text[p - 1]));  // H'1F'
@@ -111,6 +114,48 @@ bool call_arguments(std::string_view text, size_t open, std::vector<std::string>
     return false;
 }
 
+// The arguments of NAME a, b (a call without parentheses, as gpasm takes one
+// at the head of a statement) from pos to the comment, each without its
+// blanks; end goes to the comment. False when there is none.
+bool plain_arguments(std::string_view text, size_t pos, std::vector<std::string> &args, size_t &end) {
+    std::string arg;
+    int depth = 0;
+    size_t p = pos;
+    for (; p < text.size() && text[p] != ';'; ++p) {
+        const char c = text[p];
+        if (is_quote(c)) {
+            const size_t behind = behind_quoted(text, p);
+            arg.append(text.substr(p, behind - p));
+            p = behind - 1;
+            continue;
+        }
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (c == ',' && depth == 0) {
+            args.push_back(arg);
+            arg.clear();
+        } else if (!is_blank(c)) {
+            arg += c;
+        }
+    }
+    if (args.empty() && arg.empty()) return false;
+    args.push_back(arg);
+    while (p > pos && is_blank(text[p - 1])) --p;  // the blanks before the comment stay
+    end = p;
+    return true;
+}
+
+// Whether pos is the head of the statement of text: only blanks, or a label
+// in column 1 and blanks, in front of it.
+bool statement_head(std::string_view text, size_t pos) {
+    size_t p = pos;
+    while (p > 0 && is_blank(text[p - 1])) --p;
+    if (p == 0) return true;
+    if (p == pos || is_blank(text[0])) return false;
+    for (size_t i = 0; i < p; ++i)
+        if (is_blank(text[i])) return false;
+    return true;
+}
+
 // The text of a #define with its parameters put in by the arguments.
 std::string with_arguments(const std::string &text, const std::vector<std::string> &params,
                            const std::vector<std::string> &args) {
@@ -163,7 +208,8 @@ void put_in_texts(State &S, std::string &text, int depth) {
                 while (open < text.size() && is_blank(text[open])) ++open;
                 std::vector<std::string> args;
                 size_t behind = 0;
-                if (open >= text.size() || text[open] != '(' || !call_arguments(text, open, args, behind)) {
+                const bool called = open < text.size() && text[open] == '(' && call_arguments(text, open, args, behind);
+                if (!called && !(statement_head(text, pos) && plain_arguments(text, open, args, behind))) {
                     pos = end;
                     continue;
                 }

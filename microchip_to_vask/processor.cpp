@@ -5,6 +5,7 @@
 #include <string>
 
 #include "io.h"
+#include "diagnostics.h"
 #include "names.h"
 #include "scanner.h"
 
@@ -130,54 +131,44 @@ std::string PROCSET_OPERAND(const parts::Part &part) {
 
 bool PART_REGISTERS(const State &S) { return S.PART && !old_operand(*S.PART); }
 
-namespace {
-
-// The part the source names, read from INPUT.
-void find_part(State &S) {
-    platform::TextFile &source = S.INPUT;
-    source.skip_byte_order_mark();
-    const parts::Part *by_header = nullptr;
-    while (!source.eof()) {
-        const std::string line = source.read_line();
-        const std::string_view text = statement_of(line);
-        size_t pos = 0;
-        std::string word = platform::upper_cased(next_word(text, pos));
-        if (!word.empty() && word.back() == ':') word = platform::upper_cased(next_word(text, pos));  // a label
-        Naming naming = naming_of(word);
-        if (naming == Naming::NONE) {  // a label without its colon in front
-            word = platform::upper_cased(next_word(text, pos));
-            naming = naming_of(word);
-        }
-        switch (naming) {
-            case Naming::LIST: {
-                const std::string name = list_processor(text.substr(pos));
-                if (name.empty()) break;
-                S.PART = TAKEN_PART(S, name);
-                return;  // the assembler takes this one: an include names no other
-            }
-            case Naming::PROCESSOR:
-                S.PART = TAKEN_PART(S, next_word(text, pos));
-                return;
-            case Naming::INCLUDE:
-                if (!by_header) by_header = parts::part_of_header(include_name(text, pos));
-                break;
-            case Naming::NONE:
-                break;
-        }
+ProcessorStatement PROCESSOR_STATEMENT(const State &S, std::string_view line) {
+    ProcessorStatement found;
+    const std::string_view text = statement_of(line);
+    size_t pos = 0;
+    std::string word = platform::upper_cased(next_word(text, pos));
+    if (!word.empty() && word.back() == ':') word = platform::upper_cased(next_word(text, pos));  // a label
+    Naming naming = naming_of(word);
+    if (naming == Naming::NONE) {  // a label without its colon in front
+        word = platform::upper_cased(next_word(text, pos));
+        naming = naming_of(word);
     }
-    if (by_header && TAKEN_PART(S, by_header->name) == by_header) {
-        S.PART = by_header;
-        S.PART_BY_HEADER = true;
+    switch (naming) {
+        case Naming::LIST: {
+            const std::string name = list_processor(text.substr(pos));
+            found.names = !name.empty();
+            if (found.names) found.part = TAKEN_PART(S, name);
+            break;
+        }
+        case Naming::PROCESSOR:
+            found.names = true;
+            found.part = TAKEN_PART(S, next_word(text, pos));
+            break;
+        case Naming::INCLUDE:
+            found.includes = true;
+            found.header = parts::part_of_header(include_name(text, pos));
+            break;
+        case Naming::NONE:
+            break;
     }
+    return found;
 }
 
-}  // namespace
-
-void FIND_SOURCE_PART(State &S) {
-    S.PART = nullptr;
-    S.PART_BY_HEADER = false;
-    find_part(S);
-    S.INPUT.rewind();
+bool HELD_PROCESSOR_LINE(State &S) {
+    if (S.HELD_PROCESSOR_LINES.empty()) return false;
+    const auto held = S.HELD_PROCESSOR_LINES.find(S.SOURCE_LINES);
+    if (held == S.HELD_PROCESSOR_LINES.end()) return false;
+    S.MCHIP_NOTE = held->second ? NOTE_PROCESSOR_NOT_KNOWN : NOTE_PROCESSOR_SKIPPED;
+    return true;
 }
 
 std::string PART_REGISTER_NAME(const State &S, long address) {

@@ -22,11 +22,21 @@ std::string PROCSET_OPERAND(const parts::Part &part);
 // name) rather than the registers VASK always knew (C54 to C57, C71, C84).
 bool PART_REGISTERS(const State &S);
 
-// Reads the source ahead for the line that names its processor, so that the
-// header names it before any line is translated: the first LIST P= or
-// PROCESSOR, or else the first include of a header of one part. Sets PART
-// (and PART_BY_HEADER). INPUT is read again from its start behind it.
-void FIND_SOURCE_PART(State &S);
+// What a source line says of the processor: a LIST P= or PROCESSOR names
+// one (part: the part when this run translates for it), an include names a
+// file (header: the part whose header it is).
+struct ProcessorStatement {
+    bool names = false;
+    const parts::Part *part = nullptr;
+    bool includes = false;
+    const parts::Part *header = nullptr;
+};
+ProcessorStatement PROCESSOR_STATEMENT(const State &S, std::string_view line);
+
+// Whether the line being translated is a processor line that the read-ahead
+// found in a block gpasm skips or decides only on assembly: it goes out as a
+// .MCHIP line as written, with a note, and names no part for the translation.
+bool HELD_PROCESSOR_LINE(State &S);
 
 // A register address on the part as VASK names it, or "" when the part has
 // no register there.

@@ -9,9 +9,57 @@ namespace c5x_vask {
 
 using platform::upcase;
 
+namespace {
+
+// The escapes gpasm reads behind a backslash, beside octal digits and x with
+// two hex digits.
+struct Escape {
+    char letter;
+    int value;
+};
+static const Escape ESCAPES[] = {
+    // letter value
+    {'a', 7},    {'b', 8},    {'f', 12},  {'n', 10}, {'r', 13}, {'t', 9},
+    {'v', 11},   {'\\', 92}, {'\'', 39}, {'"', 34}, {'?', 63},
+};
+static_assert(std::size(ESCAPES) == 11, "eleven escape letters");
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = upcase(c);
+    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+}  // namespace
+
+EscapedChar ESCAPED_CHAR(std::string_view text, size_t pos) {
+    const auto at = [text](size_t k) { return k < text.size() ? text[k] : EOL_MARK; };
+    const char q = at(pos);
+    if (!is_quote(q) || at(pos + 1) != '\\') return {0, 0};
+    size_t p = pos + 2;
+    int value = -1;
+    const char c = at(p);
+    if (c >= '0' && c <= '7') {  // up to three octal digits
+        value = 0;
+        for (int n = 0; n < 3 && at(p) >= '0' && at(p) <= '7'; ++n) value = value * 8 + (at(p++) - '0');
+    } else if ((c == 'x' || c == 'X') && hex_digit(at(p + 1)) >= 0 && hex_digit(at(p + 2)) >= 0) {
+        value = hex_digit(at(p + 1)) * 16 + hex_digit(at(p + 2));
+        p += 3;
+    } else {
+        for (const Escape &e : ESCAPES)
+            if (e.letter == c) value = e.value;
+        ++p;
+    }
+    if (value < 0 || value > 255 || at(p) != q) return {0, 0};
+    return {p + 1 - pos, value};
+}
+
 size_t behind_quoted(std::string_view text, size_t pos) {
-    const size_t close = text.find(text[pos], pos + 1);
-    return close == std::string_view::npos ? text.size() : close + 1;
+    // gpasm reads a backslash and the character behind it as one ("a\"b")
+    const char q = text[pos];
+    size_t p = pos + 1;
+    while (p < text.size() && text[p] != q) p += text[p] == '\\' ? 2 : 1;
+    return p < text.size() ? p + 1 : text.size();
 }
 
 namespace {
@@ -174,8 +222,12 @@ void GETOPERAND(State &S) {
         if (q == EOL_MARK || q == ',' || q == ';') break;
         const char next = at(p + 1);
         int number = 0;
+        size_t escaped = 0;
         if (is_quote(next) && (number = quoted_number_length(S.LINE, start, static_cast<int>(p) + 1)) != 0) {
             p += static_cast<size_t>(number);
+            lower = true;
+        } else if (next == '\\' && (escaped = ESCAPED_CHAR(line.substr(0, size), p).length) != 0) {
+            p += escaped;
             lower = true;
         } else if (is_quote(q) && printable(next) && at(p + 2) == q) {
             p += at(p + 3) == q ? 4 : 3;
@@ -207,8 +259,11 @@ void GETOPERAND(State &S) {
         const char q = op[i];
         const char next = op.at(i + 1);
         int number = 0;
+        size_t escaped = 0;
         if (is_quote(next) && (number = quoted_number_length(op, 1, i)) != 0) {
             for (int end = i + number; i < end; ++i) op[i] = upcase(op[i]);
+        } else if (next == '\\' && (escaped = ESCAPED_CHAR(op.view(), static_cast<size_t>(i - 1)).length) != 0) {
+            i += static_cast<int>(escaped);
         } else if (is_quote(q) && op.at(i + 2) == q && printable(next)) {
             i += op.at(i + 3) == q ? 4 : 3;
         } else {

@@ -22,8 +22,17 @@ inline bool is_symbol_start(char c) { return (c >= 'A' && c <= 'Z') || c == '?' 
 inline bool is_symbol_char(char c) { return is_symbol_start(c) || (c >= '0' && c <= '9'); }
 inline bool is_quote(char c) { return c == '\'' || c == '"'; }
 // Behind the quoted part that opens at pos (a text, a character constant, the
-// digits of B'0101'), or behind the end when it is not closed.
+// digits of B'0101'), or behind the end when it is not closed; a backslash
+// takes the character behind it along ('\'', "a\"b").
 size_t behind_quoted(std::string_view text, size_t pos);
+// A character constant with a backslash escape that opens at pos, as gpasm
+// reads it: '\r', "\n", '\'', '\\', '\x41', '\0', '\101'. Its length, quotes
+// included, and its value; length 0 where none opens at pos.
+struct EscapedChar {
+    size_t length;
+    int value;
+};
+EscapedChar ESCAPED_CHAR(std::string_view text, size_t pos);
 
 // Puts text (a source line, whole) into LINE with the end-of-line mark
 // behind it. CUR goes to 1.

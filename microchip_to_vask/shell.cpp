@@ -7,6 +7,7 @@
 #include "driver.h"
 #include "diagnostic.h"
 #include "names.h"
+#include "processor.h"
 
 namespace c5x_vask {
 
@@ -43,9 +44,11 @@ static const SwitchFlag SWITCH_FLAGS[] = {
     {{"/P", platform::SwitchForm::WHOLE, 4}, &State::OPT_PSEUDO, false},
 };
 static_assert(std::size(SWITCH_FLAGS) == 5, "five switches");
+// -p PART, as gpasm's: the part of a source that leaves it to the project
+static const platform::Switch PART_SWITCH = {"-p", platform::SwitchForm::NEXT_VALUE, 5};
 
 static const char *const USAGE[] = {
-    "Usage: C5X_VASK input_file output_file [/7] [/8] [/N] [/P] [/D]",
+    "Usage: C5X_VASK input_file output_file [/7] [/8] [/N] [/P] [/D] [-p PART]",
     "       C5X_VASK --help | -h | --version",
 };
 
@@ -59,6 +62,8 @@ static const char *const HELP[] = {
     "  /N           no data-size suffixes such as .8",
     "  /P           no translation of pseudo-operations such as TSTF",
     "  /D           echo every line and trace the operand translation",
+    "  -p PART      the part, as gpasm -p takes it (12f510, p12f510), for a source",
+    "               that leaves it to the project: the header names it",
     "  -h, --help   this text;  --version: the version",
     "",
     "Switches count as parameters of their own, anywhere, in either letter case.",
@@ -140,11 +145,12 @@ bool READ_COMMAND_LINE(State &S, const std::vector<std::string> &params, std::ve
     S.PROGRESS_ROW_OPEN = false;
     status = 0;
 
-    platform::Switch table[std::size(SWITCH_FLAGS)];
+    platform::Switch table[std::size(SWITCH_FLAGS) + 1];
     for (size_t i = 0; i < std::size(SWITCH_FLAGS); ++i) table[i] = SWITCH_FLAGS[i].sw;
+    table[std::size(SWITCH_FLAGS)] = PART_SWITCH;
     platform::CommandLine line;
     if (!platform::read_command_line(params, table, line)) {
-        write_usage_error("unknown switch " + line.unknown);
+        write_usage_error(platform::switch_error(line));
         status = 1;
         return false;
     }
@@ -161,6 +167,14 @@ bool READ_COMMAND_LINE(State &S, const std::vector<std::string> &params, std::ve
     }
     for (const SwitchFlag &sf : SWITCH_FLAGS)
         if (platform::find_switch(line, sf.sw.id)) S.*sf.flag = sf.value;
+    if (const platform::SwitchUse *part = platform::find_switch(line, PART_SWITCH.id)) {
+        S.OPT_PART = S.PART = TAKEN_PART(S, part->value);  // "PIC" or "P" in front is taken too
+        if (!S.PART) {
+            write_usage_error("-p " + part->value + ": no part this run translates for");
+            status = 1;
+            return false;
+        }
+    }
     names = line.names;
     return true;
 }

@@ -38,8 +38,11 @@ void INIT_STATE(State &S) {
     S.ERR_NUMBER = 0;
 
     S.PART = nullptr;
+    S.OPT_PART = nullptr;
     S.PART_BY_HEADER = false;
     S.PART_PROCSET_WRITTEN = false;
+    S.HELD_PROCESSOR_LINES.clear();
+    S.PART_NOT_KNOWN = false;
     S.RADIX = 16;
     S.VALUES.clear();
     S.TEXTS.clear();
@@ -48,6 +51,7 @@ void INIT_STATE(State &S) {
     S.NAMES.clear();
     S.OWN_NAMES.clear();
     S.ASKED_NAMES.clear();
+    S.SOURCE_NAMES.clear();
     S.UNDEFINED_NAMES.clear();
     S.CONDITIONAL_TEXTS.clear();
     S.GPASM_TEXTS.clear();

@@ -43,6 +43,7 @@ struct State {
     bool OPT_84;          // "/8": PIC16C84
     bool OPT_NODATASIZE;  // "/N": no data-size suffixes
     bool OPT_PSEUDO;      // cleared by "/P": no special mnemonics
+    const parts::Part *OPT_PART;  // "-p PART": the part, whatever the source's LIST P= says
 
     // run counters
     int SOURCE_LINES;  // wider than 16 bits, so long sources count right
@@ -80,6 +81,11 @@ struct State {
     const parts::Part *PART;     // the processor the source names, as far as this run takes it
     bool PART_BY_HEADER;         // ... named by the include of its header alone
     bool PART_PROCSET_WRITTEN;   // the .PROCSET in front of that include is written
+    // The LIST P= and PROCESSOR lines that stand in a conditional block gpasm
+    // skips (false) or decides only on assembly (true), by line number: they
+    // go out as .MCHIP lines, and the header names no part on their word.
+    std::map<int, bool> HELD_PROCESSOR_LINES;
+    bool PART_NOT_KNOWN;  // a held line may name the part, and no other line names it
     int RADIX;  // of numbers without a radix: 16 until RADIX or LIST R= changes it
     std::map<std::string, long, std::less<>> VALUES;  // symbols whose value is known
     std::map<std::string, std::string> TEXTS;  // #define NAME text, put in where NAME is used
@@ -87,10 +93,13 @@ struct State {
     std::map<std::string, std::vector<std::string>> TEXT_PARAMETERS;
     std::set<std::string> MACROS;              // names of the macros defined so far
     std::unordered_set<std::string> NAMES;     // every name the source has defined so far
+    std::unordered_set<std::string> SOURCE_NAMES;  // every name the source defines (read ahead), upper case
     std::map<std::string, OwnName, std::less<>> OWN_NAMES;  // spellings given VASK names of their own
     // Found by reading the source ahead: the names an #ifdef, #ifndef, IFDEF,
-    // IFNDEF or #undefine asks for, those an #undefine names, and those that
-    // get a #define text inside a conditional block.
+    // IFNDEF or #undefine asks for (and the #defines that the texts of those
+    // and of the conditional ones name, through chains of any depth), those
+    // an #undefine names, and those that get a #define text inside a
+    // conditional block.
     std::set<std::string> ASKED_NAMES, UNDEFINED_NAMES, CONDITIONAL_TEXTS;
     // #define texts made inside a conditional block: gpasm puts them in, as
     // its condition chose; a line that names one goes out as a .MCHIP line.

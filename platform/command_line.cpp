@@ -26,6 +26,17 @@ public:
     Reader(const Switch *table, size_t count, CommandLine &line) : table_(table), count_(count), line_(line) {}
 
     bool read(const std::string &param) {
+        if (waiting_) {  // the value of the switch in front
+            const Switch *sw = waiting_;
+            waiting_ = nullptr;
+            return use(*sw, param, "");
+        }
+        for (size_t i = 0; i < count_; ++i) {
+            if (table_[i].form == SwitchForm::NEXT_VALUE && same_letters(param, table_[i].text)) {
+                waiting_ = &table_[i];
+                return true;
+            }
+        }
         if (param == "--help" || param == "-h") return line_.help = true;
         if (param == "--version") return line_.version = true;
         if (starts_with(param, "--")) return unknown(param);
@@ -53,6 +64,16 @@ public:
         for (const Switch *sw : glued) use(*sw, "", name);
         if (!name.empty() || param.empty()) line_.names.push_back(name);
         return true;
+    }
+
+    // At the end: false when a switch still waits for its value.
+    bool finish() {
+        if (!waiting_) return true;
+        if (line_.unknown.empty()) {
+            line_.unknown = waiting_->text;
+            line_.no_value = true;
+        }
+        return false;
     }
 
 private:
@@ -130,6 +151,7 @@ private:
     size_t count_;
     CommandLine &line_;
     std::vector<const Switch *> chain_;
+    const Switch *waiting_ = nullptr;  // a switch whose value is the next parameter
 };
 
 }  // namespace
@@ -140,7 +162,11 @@ bool read_command_line(const std::vector<std::string> &params, const Switch *tab
     Reader reader(table, count, line);
     bool ok = true;
     for (const std::string &param : params) ok = reader.read(param) && ok;
-    return ok;
+    return reader.finish() && ok;
+}
+
+std::string switch_error(const CommandLine &line) {
+    return line.no_value ? line.unknown + " without its value" : "unknown switch " + line.unknown;
 }
 
 const SwitchUse *find_switch(const CommandLine &line, int id) {

@@ -9,6 +9,8 @@
 //   glued    also at the end of a name ("PROG/L", "SUB/OUT/O", "PROG/D/L")
 //   value    the switch and a value behind it ("/C:57,N", "/N:names.txt");
 //            a glued value also behind a name ("PROG/C:57,N")
+//   next     the switch, and its value as the next parameter ("-p 12f510",
+//            as gpasm takes it)
 //
 // A parameter made of known whole switches only ("/7/8") is those switches.
 // A parameter that looks like a switch ("/X", "/Q:1", "--all") but is none
@@ -28,6 +30,7 @@ enum class SwitchForm {
     GLUED,        // as a parameter of its own or at the end of a name
     VALUE,        // a value behind it, as a parameter of its own
     GLUED_VALUE,  // a value behind it, as a parameter of its own or behind a name
+    NEXT_VALUE,   // a parameter of its own, its value the next parameter ("-p 12f510")
 };
 
 struct Switch {
@@ -49,6 +52,7 @@ struct CommandLine {
     bool help = false;                  // --help or -h
     bool version = false;               // --version
     std::string unknown;                // the first parameter that is no known switch
+    bool no_value = false;              // ... or a switch whose value is missing ("-p" last)
 };
 
 // Sorts the parameters into names and switches. False when a parameter is an
@@ -60,6 +64,9 @@ template <size_t N>
 bool read_command_line(const std::vector<std::string> &params, const Switch (&table)[N], CommandLine &line) {
     return read_command_line(params, table, N, line);
 }
+
+// What is wrong with a command line that read_command_line refused.
+std::string switch_error(const CommandLine &line);
 
 // The first use of the switch id, or nullptr.
 const SwitchUse *find_switch(const CommandLine &line, int id);

@@ -295,7 +295,7 @@ static_assert(sizeof(PROCESSORS) / sizeof(PROCESSORS[0]) == 6, "six processors")
 // The Microchip name of a .PROCSET operand: the processors VASK always knew
 // by their own operands, any other part by its name ("12F508", "PIC12F508");
 // nullptr for an operand that names none (MACINSTR, DATASIZE ...).
-const char *processor_name(const Line &operand) {
+const char *named_processor(const Line &operand) {
     for (const Processor &proc : PROCESSORS) {
         if (operand == proc.vask) {
             ST.PART = nullptr;
@@ -307,8 +307,29 @@ const char *processor_name(const Line &operand) {
     return part != nullptr ? part->name : nullptr;
 }
 
+// The part given with -p as a .PROCSET names it: C54 ... C84 for the
+// processors VASK always knew, else its name.
+const char *named_given_part() {
+    for (const Processor &proc : PROCESSORS)
+        if (std::string_view(ST.OPT_PART->name) == proc.microchip) return named_processor(Line(proc.vask));
+    return named_processor(Line(ST.OPT_PART->name));
+}
+
+// ... and the part given with -p in its place, as gpasm takes -p over the source.
+const char *processor_name(const Line &operand) {
+    const char *named = named_processor(operand);
+    return named && ST.OPT_PART ? named_given_part() : named;
+}
+
 void pseudo_procset() {
     ST.SAVED_OPERAND.clear();
+    if (ST.OPT_PART && ST.PROCESSOR.empty()) {  // a .PROCSET without a processor: the part given
+        const char *microchip = named_given_part();
+        OUT("\tLIST\tP=");
+        OUT(microchip);
+        OUT_LN();
+        ST.PROCESSOR = microchip;
+    }
     bool first = true;
     do {
         GETOPERAND(first);

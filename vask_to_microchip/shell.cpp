@@ -36,6 +36,8 @@ const SwitchFlag SWITCH_FLAGS[] = {
     {{"/G", platform::SwitchForm::WHOLE, 2}, &VaskState::OPT_GPASM},
 };
 constexpr size_t SWITCH_COUNT = sizeof(SWITCH_FLAGS) / sizeof(SWITCH_FLAGS[0]);
+// -p PART, as gpasm's: the part of the output, whatever .PROCSET says
+const platform::Switch PART_SWITCH = {"-p", platform::SwitchForm::NEXT_VALUE, 3};
 
 const char *const USAGE[] = {
     "Usage: VASK_C5X input_file [output_file] [/I] [/G] [/D]",
@@ -51,6 +53,7 @@ const char *const HELP[] = {
     "  /I           read the insert files named by .INS and translate them in place",
     "  /G           write the Microchip source for gpasm",
     "  /D           echo every source line instead of the progress stars",
+    "  -p PART      the part, as gpasm -p takes it (12f510, p12f510): LIST P= names it",
     "  -h, --help   this text;  --version: the version",
     "",
     "Switches count as parameters of their own, in either letter case.",
@@ -183,11 +186,12 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, std::vector<std::
     INIT_STATE();
     status = 0;
 
-    platform::Switch table[SWITCH_COUNT];
+    platform::Switch table[SWITCH_COUNT + 1];
     for (size_t i = 0; i < SWITCH_COUNT; ++i) table[i] = SWITCH_FLAGS[i].sw;
+    table[SWITCH_COUNT] = PART_SWITCH;
     platform::CommandLine line;
     if (!platform::read_command_line(params, table, line)) {
-        write_usage_error("unknown switch " + line.unknown);
+        write_usage_error(platform::switch_error(line));
         status = 1;
         return false;
     }
@@ -199,6 +203,14 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, std::vector<std::
     }
     for (const SwitchFlag &sf : SWITCH_FLAGS)
         if (platform::find_switch(line, sf.sw.id)) ST.*sf.flag = true;
+    if (const platform::SwitchUse *part = platform::find_switch(line, PART_SWITCH.id)) {
+        ST.OPT_PART = parts::find_part(part->value);
+        if (!ST.OPT_PART) {
+            write_usage_error("-p " + part->value + ": no part of the table of parts");
+            status = 1;
+            return false;
+        }
+    }
     if (const std::string too_long = platform::name_too_long(line); !too_long.empty()) {
         write_usage_error(too_long);
         status = 1;

@@ -38,6 +38,7 @@ struct VaskState {
     bool OPT_INSERT = false;
     bool OPT_DEBUG = false;
     bool OPT_GPASM = false;  // /G: output that gpasm and MPASM assemble as it stands
+    const parts::Part *OPT_PART = nullptr;  // -p PART: the part of the output, whatever .PROCSET says
     bool ABORT_RUN = false;
     int ABORT_STATUS = 0;     // exit status of an abandoned run: 3 when a named file failed
     std::string SOURCE_PATH;  // the files as opened, for the checks of .INS

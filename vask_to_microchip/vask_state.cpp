@@ -9,6 +9,7 @@ void INIT_STATE() {
     ST.OPT_INSERT = false;
     ST.OPT_DEBUG = false;
     ST.OPT_GPASM = false;
+    ST.OPT_PART = nullptr;
     ST.ABORT_RUN = false;
     ST.ABORT_STATUS = 0;
     ST.SOURCE_PATH.clear();

@@ -117,6 +117,22 @@ TEST_F(Expressions, CharacterConstants) {
     for (const Case &c : cases) EXPECT_EQ(expr(c.in), c.out) << c.in;
 }
 
+// The escapes gpasm reads behind a backslash: the character where VASK can
+// write it, else its number.
+TEST_F(Expressions, EscapedCharacters) {
+    const Case cases[] = {
+        {R"('\r')", "10'13"},   {R"('\n')", "10'10"},  {R"('\t')", "10'9"},  {R"('\0')", "10'0"},
+        {R"('\a')", "10'7"},    {R"('\b')", "10'8"},   {R"('\f')", "10'12"}, {R"('\v')", "10'11"},
+        {R"('\\')", R"("\")"},  {R"('\'')", R"("'")"}, {R"('\"')", R"("""")"}, {R"('\?')", R"("?")"},
+        {R"('\x41')", R"("A")"}, {R"('\x7e')", R"("~")"}, {R"('\xFF')", "10'255"}, {R"('\101')", R"("A")"},
+        {R"('\177')", "10'127"}, {R"("\r")", "10'13"},   {R"("\"")", R"("""")"},
+        {R"('\r'+1)", "10'13+1"}, {R"('\'' + '\\')", R"("'"+"\")"},
+        // no escape gpasm reads: as before
+        {R"('\q')", R"('\q')"}, {R"('\x4')", R"('\x4')"},
+    };
+    for (const Case &c : cases) EXPECT_EQ(expr(c.in), c.out) << c.in;
+}
+
 TEST_F(Expressions, OperatorsSymbolsAndBlanks) {
     const Case cases[] = {
         {"X << 2", "X.SL.2"}, {"X>>1", "X.SR.1"}, {"A==B", "A.EQ.B"}, {"A!=B", "A.NE.B"},

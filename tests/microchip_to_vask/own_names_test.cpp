@@ -95,6 +95,20 @@ TEST(OwnNames, NoNameOfItsOwn) {
     for (const SourceCase &c : cases) EXPECT_EQ(names_of(c.lines), c.names) << joined(c.lines);
 }
 
+// A macro named like a VASK mnemonic would be read as the instruction; a
+// label or symbol of such a name stands where no mnemonic is read.
+TEST(OwnNames, MacrosNamedLikeVaskMnemonics) {
+    const SourceCase cases[] = {
+        {{"test\tmacro\tx", "\tmovlw\tx", "\tendm", "\ttest\t3"}, {{"test", "TEST_1"}}},
+        {{"SKIP\tmacro", "\tendm", "Move\tmacro", "\tendm"}, {{"SKIP", "SKIP_1"}, {"Move", "MOVE_1"}}},
+        {{"Clr\tmacro", "\tendm", "CLR_1\tequ\t1"}, {{"Clr", "CLR_2"}}},
+        {{"pagejump\tmacro", "\tendm", "Pagejump\tnop"}, {{"pagejump", "PAGEJUMP_1"}, {"Pagejump", "PAGEJUMP_2"}}},
+        {{"jump\tnop", "test\tequ\t1", "\tgoto\tjump"}, {}},
+        {{"tests\tmacro", "\tendm"}, {}},
+    };
+    for (const SourceCase &c : cases) EXPECT_EQ(names_of(c.lines), c.names) << joined(c.lines);
+}
+
 TEST(OwnNames, CharactersVaskHasNot) {
     const SourceCase cases[] = {
         {{"PLAY_D#2\tnop", "\tgoto\tPLAY_D#2"}, {{"PLAY_D#2", "PLAY_D_2"}}},

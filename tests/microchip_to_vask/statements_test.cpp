@@ -78,6 +78,10 @@ TEST_F(Statements, LabelsAssignmentsAndMacroHeaders) {
         {"", "\t; only a comment", "\t; only a comment"},
         {"", "VALUE EQU 0x10 ; comment", "VALUE = 16'10 ; comment"},
         {"", "count set 5", "count == 5"},
+        {"", "I &= 2", "I == I.AND.(2)"},  // the N of .AND. is no name
+        {"", "Sym .SET 1", "Sym == 1"},  {"", "Sym .set 0x10", "Sym == 16'10"},
+        {"", "n %= 3", "n == N.MOD.(3)"},
+        {"", "vv ^= 1", "vv == VV.XOR.(1)"},
         {"", "count equ base+1", "count = BASE+1"},
         {"", "LOOP DECFSZ CNT,F", "LOOP: DECSKIP.8,ZS CNT"},
         {"", "loop\tmovwf\t6\t;out", "loop:\tMOVE.8\tW,PORTB\t;out"},
@@ -92,6 +96,11 @@ TEST_F(Statements, LabelsAssignmentsAndMacroHeaders) {
         // calls of the macro defined above, and of a word defined nowhere
         {"", "\tMYMAC x", "\tMYMAC X"},
         {"", "\tmymac 0x10 , 'a';c", "\tMYMAC 16'10 , \"a\";c"},
+        {"", R"(	movlw '\r' ; cr)", R"(	MOVE.8 #10'13,W ; cr)"},
+        {"", R"(	retlw '\'')", R"(	RETMOVE.8 #"'",W)"},
+        {"", R"(	data '\n', '\"', 'x')", R"(	.16 10'10, """", "x")"},
+        {"", R"(	data "\r")", R"(	.MCHIP	DATA "\r")", 0, 0, NOTE_KEPT},
+        {"", R"(	dt '\t', "\"")", R"(	.MCHIP	DT '\t', "\"")", 0, 0, NOTE_KEPT},
         {"", "MYMAC 5", "\tMYMAC 5"},
         {"", "\tOTHER 5", "\tOTHER 5", 0, 0, NOTE_UNKNOWN_WORD},
         {"", "25 nop", "25 nop", 1, 46},

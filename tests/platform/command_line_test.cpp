@@ -13,14 +13,14 @@ using platform::Switch;
 using platform::SwitchForm;
 
 // The switches of the disassembler and of a translator, as the programs declare them.
-enum { L, O, D, C, N, I, G, SEVEN, EIGHT };
+enum { L, O, D, C, N, I, G, SEVEN, EIGHT, P };
 const Switch DIS[] = {
     {"/L", SwitchForm::GLUED, L},    {"/O", SwitchForm::GLUED, O},          {"/D", SwitchForm::GLUED, D},
     {"/C:", SwitchForm::GLUED_VALUE, C}, {"/N:", SwitchForm::VALUE, N},
 };
 const Switch TRANSLATOR[] = {
     {"/I", SwitchForm::WHOLE, I},     {"/D", SwitchForm::WHOLE, D},     {"/G", SwitchForm::WHOLE, G},
-    {"/7", SwitchForm::WHOLE, SEVEN}, {"/8", SwitchForm::WHOLE, EIGHT},
+    {"/7", SwitchForm::WHOLE, SEVEN}, {"/8", SwitchForm::WHOLE, EIGHT}, {"-p", SwitchForm::NEXT_VALUE, P},
 };
 
 // What a command line gave, written compactly: names in brackets, switches as
@@ -66,6 +66,12 @@ TEST(CommandLineReader, SwitchesOnlyAsWholeParametersOfATranslator) {
         {{"prog/I"}, "[prog/I]"},
         {{"--all"}, " unknown --all"},
         {{"/7/X"}, "[/7/X]"},
+        // a part as gpasm's -p takes it: the next parameter, whatever it holds
+        {{"-p", "12f510", "a.asm"}, "[a.asm] 9=12f510"},
+        {{"a.asm", "-P", "p12f510", "b"}, "[a.asm][b] 9=p12f510"},
+        {{"-p", "/7"}, " 9=/7"},
+        {{"a.asm", "-p"}, "[a.asm] unknown -p"},
+        {{"a.asm", "-q"}, "[a.asm][-q]"},
         // help and version
         {{"--help"}, " help"},
         {{"-h", "prog"}, "[prog] help"},

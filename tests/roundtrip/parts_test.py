@@ -5,7 +5,8 @@ translators and back into gpasm as a user runs them.
   parts_test.py GPASM VASK_C5X C5X_VASK DIR
 
 Each DIR/*.asm says in its first line which part it is for and how C5X_VASK is
-run: "; part 16f526" or "; part 16f84a /8". The reference is gpasm -p PART on
+run: "; part 16f526" or "; part 16f84a /8", and behind a "|" the options of
+VASK_C5X beside /G ("; part 12f510 | -p 12f510"). The reference is gpasm -p PART on
 the source as it stands. The translation (C5X_VASK, then VASK_C5X /G) must end
 with status 0 and "Errors: 0", and gpasm must assemble it WITHOUT -p (the output
 names its processor) into the very same words at the very same addresses: the
@@ -47,6 +48,10 @@ def trip(gpasm, vask_c5x, c5x_vask, path):
     if len(first) < 3 or first[:2] != [";", "part"]:
         return "first line is not '; part NAME [options]'"
     part, options = first[2], first[3:]
+    back_options = []
+    if "|" in options:
+        back_options = options[options.index("|") + 1:]
+        options = options[:options.index("|")]
     work = tempfile.mkdtemp(prefix="parts_")
     try:
         shutil.copy(path, os.path.join(work, "orig.asm"))
@@ -58,7 +63,7 @@ def trip(gpasm, vask_c5x, c5x_vask, path):
         status, out = run([c5x_vask, "orig.asm", "prog.vsk"] + options, work)
         if status != 0 or "Errors: 0" not in out:
             return f"C5X_VASK status {status}: {out.strip()[-300:]}"
-        status, out = run([vask_c5x, "prog.vsk", "back.asm", "/G"], work)
+        status, out = run([vask_c5x, "prog.vsk", "back.asm", "/G"] + back_options, work)
         if status != 0 or "Errors: 0" not in out:
             return f"VASK_C5X status {status}: {out.strip()[-300:]}"
         b, out = assemble(gpasm, work, "back.asm", None)

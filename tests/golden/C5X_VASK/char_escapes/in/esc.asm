@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/f508_char_escapes.asm

@@ -1,0 +1,1 @@
+../../conditional_part_given/in/prog.asm

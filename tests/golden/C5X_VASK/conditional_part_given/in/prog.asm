@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/f222_blocks_per_part.asm

@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/c509_hash_if_on_define.asm

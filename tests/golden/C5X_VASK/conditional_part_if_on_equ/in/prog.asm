@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/c508_if_on_equ.asm

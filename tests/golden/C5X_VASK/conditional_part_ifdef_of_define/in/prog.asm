@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/c508_ifdef_of_define.asm

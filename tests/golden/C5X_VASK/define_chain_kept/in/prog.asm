@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/f508_define_chain_usa.asm

@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/c54_define_parameters_without_parentheses.asm

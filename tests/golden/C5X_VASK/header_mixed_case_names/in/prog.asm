@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/c508_header_mixed_case_names.asm

@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/c54_macros_named_like_vask_words.asm

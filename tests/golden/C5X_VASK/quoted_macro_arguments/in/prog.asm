@@ -1,0 +1,1 @@
+../../../../roundtrip/sources_parts/c54_quoted_macro_arguments.asm

@@ -1,0 +1,23 @@
+; part 12f510 | -p 12f510
+; The part left to the project: C5X_VASK names none, VASK_C5X -p names it.
+	ifdef __10F200
+	include "p10f200.inc"
+	list p=10F200
+	__CONFIG _MCLRE_OFF & _CP_OFF & _WDT_OFF
+	endif
+	ifdef __10F222
+	include "p10f222.inc"
+	list p=10F222
+	__CONFIG _MCLRE_OFF & _CP_OFF & _WDT_OFF & _MCPU_OFF & _IOFSCS_4MHZ
+	endif
+	ifdef __12F510
+	include "p12f510.inc"
+	list p=12F510
+	__CONFIG _MCLRE_OFF & _CP_OFF & _WDT_OFF & _IntRC_OSC
+	endif
+start	movlw	5
+	movwf	GPIO
+	tris	GPIO
+	movlw	'\r'
+	goto	start
+	end
