@@ -29,7 +29,7 @@ const platform::Switch SWITCHES[] = {
 };
 
 const char *const USAGE[] = {
-    "Usage: DIS_C5X name[/L] [out/O | out/L] [/G] [/D] [/C:answers] [/N:file] [/W:file]",
+    "Usage: DIS_C5X name[/L] [out/O | out/L] [/G] [/D] [/C:answers] [/N:file] [/W:file] [-p PART]",
     "       DIS_C5X --help | -h | --version",
 };
 

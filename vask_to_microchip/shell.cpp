@@ -40,7 +40,7 @@ constexpr size_t SWITCH_COUNT = sizeof(SWITCH_FLAGS) / sizeof(SWITCH_FLAGS[0]);
 const platform::Switch PART_SWITCH = {"-p", platform::SwitchForm::NEXT_VALUE, 3};
 
 const char *const USAGE[] = {
-    "Usage: VASK_C5X input_file [output_file] [/I] [/G] [/D]",
+    "Usage: VASK_C5X input_file [output_file] [/I] [/G] [/D] [-p PART]",
     "       VASK_C5X --help | -h | --version",
 };
 
