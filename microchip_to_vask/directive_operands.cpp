@@ -88,9 +88,10 @@ bool has_packed_text(const State &S) {
             const size_t close = behind_quoted(text.substr(0, end), p) - 1;
             if (close >= end || text[close] != '"') return true;              // not closed
             if (close + 1 < end && text[close + 1] == '"') return true;       // a doubled quote inside
-            // a quoted number (H"1F") or one character ("a") is one word
+            // a quoted number (H"1F") is one word; a text of one character ("a") is
+            // packed too: gpasm puts it in the high byte (0x6100, cut to the word)
             const bool number = p > 0 && std::isalpha(static_cast<unsigned char>(text[p - 1]));
-            if (!number && (close - p != 2 || text[p + 1] == '\\')) return true;
+            if (!number) return true;
             p = close;
         }
     }

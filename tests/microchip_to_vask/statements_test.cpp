@@ -176,12 +176,14 @@ TEST_F(Statements, Directives) {
         // gpasm packs a quoted text two characters to a word: the line is kept
         {"", "\tDATA\t\"AB\"", "\t.MCHIP\tDATA\t\"AB\"", 0, 0, NOTE_KEPT},
         {"", "\tDATA\t\"a\"\"b\" ; c", "\t.MCHIP\tDATA\t\"a\"\"b\" ; c", 0, 0, NOTE_KEPT},
-        {"", "\tDW\t\"x\", 5", "\t.16\t\"x\", 5"},  // one character is one word
+        // one character too: gpasm puts it in the high byte ("x" is 0x800)
+        {"", "\tDW\t\"x\", 5", "\t.MCHIP\tDW\t\"x\", 5", 0, 0, NOTE_KEPT},
         {"", "\tDATA\t'\"', 5", "\t.16\t\"\"\"\", 5"},
         {"", "\tDATA\t1, 0x20 ,'c'", "\t.16\t1, 16'20 ,\"c\""},
         {"", "\tDATA\t'\"',1", "\t.16\t\"\"\"\",1"},
         {"", "\tDATA\tB'101','a' ; c", "\t.16\t2'101,\"a\" ; c"},
-        {"", "\tDATA\th\"1f\",\"a\",q'17' , 'b'", "\t.16\t16'1F,\"a\",8'17 , \"b\""},
+        {"", "\tDATA\th\"1f\",'a',q'17' , 'b'", "\t.16\t16'1F,\"a\",8'17 , \"b\""},  // a quoted number
+        {"", "\tDATA\th\"1f\",\"a\"", "\t.MCHIP\tDATA\tH\"1f\",\"a\"", 0, 0, NOTE_KEPT},
         {"", "\tEND", "\t.END"},
         {"", "\tend", "\t.end"},
         {"", "\tEND\tstart", "\t.END\tstart", 7, 46},
