@@ -107,6 +107,26 @@ grep -qx 'PROG.ASM: error 5: cannot create the output file: the same file as the
     bad "standard error: $(cat err)"
 unchanged
 
+start "VASK_C5X insert file is a symbolic link to the output"
+printf '; main\r\n.INS INS.ASM\r\n\tNOP\r\n' > PROG.ASM
+printf 'earlier\r\n' > PROG.OUT
+ln -s PROG.OUT INS.ASM
+snapshot
+"$vask" /I PROG.ASM < /dev/null > out 2> err
+want_status $? 4
+grep -qx 'PROG.ASM:2: error 116: insert file is the source or the output' err || bad "standard error: $(cat err)"
+unchanged
+
+start "VASK_C5X insert file is a hard link to the source"
+printf '; main\r\n.INS INS.ASM\r\n\tNOP\r\n' > PROG.ASM
+ln PROG.ASM INS.ASM
+snapshot
+"$vask" /I PROG.ASM < /dev/null > out 2> err
+want_status $? 4
+grep -qx 'PROG.ASM:2: error 116: insert file is the source or the output' err || bad "standard error: $(cat err)"
+unchanged
+[ ! -e PROG.OUT ] || bad "an output was left"
+
 start "An output through a link replaces the file, the link stays"
 cp "$demo" PROG.BIN
 mkdir keep
