@@ -19,8 +19,8 @@ fuzz::Program fuzz::program() {
         dis::S.output_open = false;
         dis::CLOSE_FILES();
     };
-    // the image is never an output: outputs end in .ASM or .LST (or name a device)
-    p.read_files = [] { return std::vector<std::string>{}; };
+    // the image and the names file read (of /N:, or name.NAM beside the image)
+    p.read_files = [] { return std::vector<std::string>{dis::S.image.path(), dis::S.names.file}; };
     p.is_output = [](const std::string &name, const std::string &text) {
         bool kind = ends_with_case_blind(name, ".ASM") || ends_with_case_blind(name, ".LST") ||
                     (!name.empty() && name.back() == ':');
