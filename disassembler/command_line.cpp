@@ -1,6 +1,8 @@
 // DIS_C5X command line: the image name, the output name and kind, the
 // switches and the answers given in advance with /C:.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "dis.h"
@@ -59,7 +61,8 @@ const char *const HELP[] = {
     "  6 detect program and data areas: Y or N [N] (not asked after 5 = Y)",
     "For example: DIS_C5X PROG /C:57,N,N,0,N,Y",
     "",
-    "The output never replaces the image, and it replaces an earlier file only",
+    "No file written (the output, the names file of /W:) is the image, the names",
+    "file read or the other file written; an output replaces an earlier file only",
     "when the run has finished.",
     "",
     "Exit status:",
@@ -107,18 +110,27 @@ void output_names(const std::string &typed, const char *extension, std::string &
     shown += extension;
 }
 
-// /N:file reads a names file; without it, name.NAM beside the image is read
-// when it is there. /W:file writes the names of the run, never over the file read.
-void read_names(const platform::CommandLine &line, const std::string &image_base) {
-    const platform::SwitchUse *names = platform::find_switch(line, SW_NAMES);
-    const platform::SwitchUse *write = platform::find_switch(line, SW_WRITE_NAMES);
-    S.names.write_file = write != nullptr ? write->value : "";
-    const std::string file = names != nullptr ? names->value : image_base + platform::extension_for(image_base, ".NAM");
-    if (!S.names.write_file.empty() && platform::same_file(S.names.write_file, file)) {
-        S.FILE_NAME = platform::upper_cased(S.names.write_file);
-        FATAL(5);
+// A file of the run: the name it is opened or created by, the name the
+// messages show, what it is to the run, and whether the run writes it.
+struct RunFile {
+    std::string file;
+    std::string shown;
+    const char *role;
+    bool written;
+};
+
+// Every file the run writes differs from every file it reads and from every
+// other file it writes, by any name, letter case or link: a clash is refused
+// before anything is written, naming both files.
+void refuse_clashes(const std::vector<RunFile> &files) {
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!files[i].written) continue;
+        for (size_t j = 0; j < i; ++j) {
+            if (!platform::same_output(files[i].file, files[j].file)) continue;
+            S.FILE_NAME = files[i].shown;
+            FATAL(5, std::string(": the same file as ") + files[j].role + " " + files[j].shown);
+        }
     }
-    READ_NAMES_FILE(file, names != nullptr);
 }
 
 }  // namespace
@@ -165,7 +177,13 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     if (!S.image.open_read(image_file)) FATAL(4);
     S.image_open = true;
     LOAD_IMAGE();
-    read_names(line, image_base);
+
+    const platform::SwitchUse *names = platform::find_switch(line, SW_NAMES);
+    const platform::SwitchUse *write_names = platform::find_switch(line, SW_WRITE_NAMES);
+    // /N:file, or else name.NAM beside the image, read when it is there
+    const std::string names_file =
+        names != nullptr ? names->value : image_base + platform::extension_for(image_base, ".NAM");
+    S.names.write_file = write_names != nullptr ? write_names->value : "";
 
     std::string output_typed = image_base;
     const char *extension = ".ASM";
@@ -178,9 +196,18 @@ bool READ_COMMAND_LINE(const std::vector<std::string> &params, int &status) {
     }
     std::string output_file, output_shown;
     output_names(output_typed, extension, output_file, output_shown);
+
+    // the files read first, then those written; a names file is read only when it is there
+    std::vector<RunFile> files = {{image_file, platform::upper_cased(image_file), "the image", false}};
+    if (!platform::resolve_existing(names_file).empty())
+        files.push_back({names_file, platform::upper_cased(names_file), "the names file read", false});
+    files.push_back({output_file, output_shown, "the output", true});
+    if (!S.names.write_file.empty())
+        files.push_back({S.names.write_file, platform::upper_cased(S.names.write_file), "the names file of /W:", true});
+    refuse_clashes(files);
+
+    READ_NAMES_FILE(names_file, names != nullptr);
     S.FILE_NAME = output_shown;
-    // the image is never overwritten, whatever the names look like
-    if (platform::same_output(output_file, image_file)) FATAL(5);
     if (!S.output.create(output_file)) FATAL(5);
     S.output_open = true;
     if (!S.names.write_file.empty() && !S.names_output.create(S.names.write_file)) {

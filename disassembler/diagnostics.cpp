@@ -42,7 +42,7 @@ const Diagnostic DIAGNOSTICS[] = {
     {4, "Cannot open ", true, FILE_NAME_FILE, "cannot open the image",
      "the image file (name.BIN) does not exist or cannot be read", NO_FILE_STATUS},
     {5, "Error to create ", true, FILE_NAME_FILE, "cannot create the output file",
-     "the output file (.ASM or .LST) or the names file of /W: cannot be created or written (a missing folder, no permission to write, a full disk), or it is the image itself", NO_FILE_STATUS},
+     "the output file (.ASM or .LST) or the names file of /W: cannot be created or written (a missing folder, no permission to write, a full disk), or it is another file of the run (the image, the names file read, the output): the message names both", NO_FILE_STATUS},
     {7, "Cannot reset source", false, IMAGE_FILE, "cannot read the image again for pass 2",
      "the image file cannot be read from its beginning again", FATAL_STATUS},
     {9, "Empty command line", false, NO_FILE, "no image named",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "io.h"
+#include "names.h"
 
 namespace platform {
 
@@ -115,8 +116,12 @@ std::string full_path(const std::string &name) {
 bool same_output(const std::string &a, const std::string &b) {
     if (a.empty() || b.empty()) return false;
     if (same_file(a, b)) return true;
-    std::string pa = full_path(a);
-    return !pa.empty() && pa == full_path(b);
+    std::string pa = full_path(a), pb = full_path(b);
+    if (pa.empty()) return false;
+    if (pa == pb) return true;
+    // two names that differ in letter case only are one name to the programs, unless each
+    // is a file of its own already
+    return same_letters(pa, pb) && (resolve_existing(a).empty() || resolve_existing(b).empty());
 }
 
 std::FILE *create_output(const std::string &name, std::string &target, std::string &temp) {

@@ -62,6 +62,71 @@ snapshot
 want_status $? 3
 unchanged
 
+# ---- no file a run writes is another file of the run, by a link ---------------
+names='LABEL\t16'"'"'0\tSTART\r\n'
+start "DIS_C5X names file of /W: is a symbolic link to the image"
+cp "$demo" PROG.BIN
+ln -s PROG.BIN LINK.NAM
+snapshot
+"$dis" PROG $answers /W:LINK.NAM < /dev/null > out 2> err
+want_status $? 3
+grep -qx 'LINK.NAM: error 5: cannot create the output file: the same file as the image PROG.BIN' err ||
+    bad "standard error: $(cat err)"
+unchanged
+
+start "DIS_C5X names file of /W: is a hard link to the output"
+cp "$demo" PROG.BIN
+printf 'earlier\r\n' > PROG.ASM
+ln PROG.ASM HL.NAM
+snapshot
+"$dis" PROG $answers /W:HL.NAM < /dev/null > out 2> err
+want_status $? 3
+grep -qx 'HL.NAM: error 5: cannot create the output file: the same file as the output PROG.ASM' err ||
+    bad "standard error: $(cat err)"
+unchanged
+
+start "DIS_C5X names file of /W: is a symbolic link to the names file of /N:"
+cp "$demo" PROG.BIN
+printf "$names" > MY.NAM
+ln -s MY.NAM W.NAM
+snapshot
+"$dis" PROG $answers /N:MY.NAM /W:W.NAM < /dev/null > out 2> err
+want_status $? 3
+grep -qx 'W.NAM: error 5: cannot create the output file: the same file as the names file read MY.NAM' err ||
+    bad "standard error: $(cat err)"
+unchanged
+
+start "DIS_C5X output is a symbolic link to the names file read beside the image"
+cp "$demo" PROG.BIN
+printf "$names" > PROG.NAM
+ln -s PROG.NAM PROG.ASM
+snapshot
+"$dis" PROG $answers < /dev/null > out 2> err
+want_status $? 3
+grep -qx 'PROG.ASM: error 5: cannot create the output file: the same file as the names file read PROG.NAM' err ||
+    bad "standard error: $(cat err)"
+unchanged
+
+start "VASK_C5X insert file is a symbolic link to the output"
+printf '; main\r\n.INS INS.ASM\r\n\tNOP\r\n' > PROG.ASM
+printf 'earlier\r\n' > PROG.OUT
+ln -s PROG.OUT INS.ASM
+snapshot
+"$vask" /I PROG.ASM < /dev/null > out 2> err
+want_status $? 4
+grep -qx 'PROG.ASM:2: error 116: insert file is the source or the output' err || bad "standard error: $(cat err)"
+unchanged
+
+start "VASK_C5X insert file is a hard link to the source"
+printf '; main\r\n.INS INS.ASM\r\n\tNOP\r\n' > PROG.ASM
+ln PROG.ASM INS.ASM
+snapshot
+"$vask" /I PROG.ASM < /dev/null > out 2> err
+want_status $? 4
+grep -qx 'PROG.ASM:2: error 116: insert file is the source or the output' err || bad "standard error: $(cat err)"
+unchanged
+[ ! -e PROG.OUT ] || bad "an output was left"
+
 start "An output through a link replaces the file, the link stays"
 cp "$demo" PROG.BIN
 mkdir keep

@@ -175,6 +175,12 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
     for (const auto &[name, text] : before)
         if (!after.count(name)) violation("a file vanished: " + name);
     if (program.failing.count(status) && !written.empty()) violation("a failed run wrote " + written[0]);
+    // no file read was written, as the output or as a file the command line names
+    for (const std::string &read : program.read_files()) {
+        for (const std::string &name : written)
+            if (same_path(name, read))
+                violation("the input " + read + " was written");
+    }
     // the files the command line names besides the output (a names file) are allowed, of their kind
     const std::vector<std::string> named = program.named_files(params);
     std::vector<std::string> outputs;
@@ -190,11 +196,6 @@ void run_one(const Program &program, const uint8_t *data, size_t size) {
     }
     written = outputs;
     if (written.size() > 1) violation("more than one file written: " + written[0] + ", " + written[1]);
-    for (const std::string &read : program.read_files()) {
-        for (const std::string &name : written)
-            if (same_path(name, read))
-                violation("the input " + read + " was written");
-    }
     for (const std::string &name : written)
         if (!program.is_output(name, after[name])) violation("a file that is no output was written: " + name);
 }

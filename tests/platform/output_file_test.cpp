@@ -105,6 +105,11 @@ TEST_F(OutputFile, SameOutputKnowsNamesOfOneFile) {
     EXPECT_TRUE(platform::same_output(path("L.ASM"), path("A.ASM")));
     EXPECT_TRUE(platform::same_output(path("NEW.OUT"), (dir_ / "." / "NEW.OUT").string()));
     EXPECT_FALSE(platform::same_output(path("NEW.OUT"), path("A.ASM")));
+    // two names still to be created that differ in letter case only are one file
+    EXPECT_TRUE(platform::same_output(path("new.out"), path("NEW.OUT")));
+    // but two files that differ in letter case only are two
+    put("a.asm", "other");
+    EXPECT_FALSE(platform::same_output(path("a.asm"), path("A.ASM")));
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+; main
+.INS prog.out
+	NOP
