@@ -65,8 +65,8 @@ void write_status_skip(bool jump) {
     }
     OUT("\t");
     OUT(mnemonic);
-    OUT("\t3,");
-    OUT(bit);
+    OUT("\t");
+    OUT_STATUS_BIT(bit);
 }
 
 // Register operand with an optional ",destination": "\tREG[,DEST]".
@@ -148,8 +148,8 @@ void INC_DEC_FORM(const char *mnemonic) {
             REPORT_ERROR(41);
             bit = ST.SYMBOL.str();
         }
-        OUT("\tBTFSC\t3,");
-        OUT(bit);
+        OUT("\tBTFSC\t");
+        OUT_STATUS_BIT(bit);
         OUT_LN();
         GETOPERAND(true);
     } else {
@@ -162,24 +162,26 @@ void INC_DEC_FORM(const char *mnemonic) {
 
 namespace {
 
-// Page-select lines: mnemonic, operand ("%" stands for the target).
+// Page-select lines: mnemonic, operand ("%" stands for the target), the
+// STATUS bit that is the operand instead.
 struct PageLine {
     const char *mnemonic;
     const char *operand;
+    const char *status_bit;
 };
 
 const PageLine PAGE_SELECT[] = {
-    {"IF", "((%)&0x200)==0"},
-    {"BCF", "3,5"},
-    {"ELSE", nullptr},
-    {"BSF", "3,5"},
-    {"ENDIF", nullptr},
-    {"IF", "((%)&0x400)==0"},
-    {"BCF", "3,6"},
-    {"ELSE", nullptr},
-    {"BSF", "3,6"},
-    {"ENDIF", nullptr},
-    {nullptr, "%"},  // the CALL or GOTO of the handler
+    {"IF", "((%)&0x200)==0", nullptr},
+    {"BCF", nullptr, "5"},
+    {"ELSE", nullptr, nullptr},
+    {"BSF", nullptr, "5"},
+    {"ENDIF", nullptr, nullptr},
+    {"IF", "((%)&0x400)==0", nullptr},
+    {"BCF", nullptr, "6"},
+    {"ELSE", nullptr, nullptr},
+    {"BSF", nullptr, "6"},
+    {"ENDIF", nullptr, nullptr},
+    {nullptr, "%", nullptr},  // the CALL or GOTO of the handler
 };
 static_assert(sizeof(PAGE_SELECT) / sizeof(PAGE_SELECT[0]) == 11, "ten page-select lines and the call or jump");
 const size_t PA0_LINES = 5;   // the first five lines set PA0, the next five PA1
@@ -206,6 +208,10 @@ void PAGE_SELECT_FORM(const char *branch) {
         first = false;
         OUT("\t");
         OUT(line.mnemonic != nullptr ? line.mnemonic : branch);
+        if (line.status_bit != nullptr) {
+            OUT("\t");
+            OUT_STATUS_BIT(line.status_bit);
+        }
         if (line.operand == nullptr) continue;
         // the target stands where the operand has its "%"
         const std::string_view operand = line.operand;

@@ -184,6 +184,11 @@ void BLK_PSEUDO() {
     std::string count = ST.OPERAND.str();
     if (multiplier > 0) count = std::to_string(multiplier) + "*" + count;
     if (divisor > 0) count += "/" + std::to_string(divisor);
+    if (ST.RESERVING && ST.RESERVE_AT >= 0) {
+        // the next register of the block: the count words on
+        const int words = total == WORD_SIZE ? CONSTANT_VALUE(ST.OPERAND) : -1;
+        ST.RESERVE_AT = words >= 0 ? ST.RESERVE_AT + words : -1;
+    }
     const bool registers = ST.RESERVING && ST.LABEL_BEFORE;
     ST.LABEL_BEFORE = false;
     if (ST.OPT_GPASM && registers) {

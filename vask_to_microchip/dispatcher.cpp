@@ -15,6 +15,12 @@ using FormHandler = void (*)(const char *);
 // Writes the fixed line itself (the begun text is the whole line).
 void FIXED_FORM(const char *) {}
 
+// The begun bit instruction on a STATUS bit.
+void STATUS_BIT_FORM(const char *bit) {
+    OUT("\t");
+    OUT_STATUS_BIT(bit);
+}
+
 // One row per VASK mnemonic:
 //   vask     - the mnemonic as read
 //   begun    - what the dispatcher writes before the handler runs (or the
@@ -50,15 +56,15 @@ const Mnemonic MNEMONICS[] = {
     {"SUB", nullptr, ARITH_FORM, "SUB"},
     {"XOR", nullptr, ARITH_FORM, "XOR"},
     {"CALL", nullptr, JUMP_CALL_FORM, "CALL"},
-    {"CLRC", "\tBCF\t3,0", FIXED_FORM, nullptr},
-    {"CLRD", "\tBCF\t3,1", FIXED_FORM, nullptr},
-    {"CLRZ", "\tBCF\t3,2", FIXED_FORM, nullptr},
+    {"CLRC", "\tBCF", STATUS_BIT_FORM, "0"},
+    {"CLRD", "\tBCF", STATUS_BIT_FORM, "1"},
+    {"CLRZ", "\tBCF", STATUS_BIT_FORM, "2"},
     {"JUMP", nullptr, JUMP_CALL_FORM, "GOTO"},
     {"MOVE", nullptr, MOVE_FORM, nullptr},
     {"RETI", "\tRETFIE", FIXED_FORM, nullptr},
-    {"SETC", "\tBSF\t3,0", FIXED_FORM, nullptr},
-    {"SETD", "\tBSF\t3,1", FIXED_FORM, nullptr},
-    {"SETZ", "\tBSF\t3,2", FIXED_FORM, nullptr},
+    {"SETC", "\tBSF", STATUS_BIT_FORM, "0"},
+    {"SETD", "\tBSF", STATUS_BIT_FORM, "1"},
+    {"SETZ", "\tBSF", STATUS_BIT_FORM, "2"},
     {"SKIP", nullptr, SKIP_FORM, nullptr},
     {"SWAP", "\tSWAPF", SINGLE_REG_FORM, nullptr},
     {"TEST", "\tMOVF", TEST_FORM, nullptr},

@@ -32,6 +32,7 @@ bool translate_assignment() {
     OUT("\t");
     GETOPERAND(false);
     REPLACE_EXPR(ST.OPERAND);
+    if (ST.OPT_GPASM) NOTE_DEFINITION(ST.SYMBOL.view(), CONSTANT_VALUE(ST.OPERAND));
     OUT(ST.OPERAND.view());
     return true;
 }
@@ -47,11 +48,17 @@ bool at_loc() {
 
 void translate_statement() {
     bool pseudo_allowed = true;
+    String32 label;  // with /G
+    bool label_on_loc = false;
+    // A label in a .LOC block of registers names the register's address.
+    const int reserve_at = ST.RESERVE_AT;
+    const bool reserving = ST.RESERVING;
     GET_SYMBOL();
     if (!ST.SYMBOL.empty() && ACCEPT(':')) {
         // An ordinary label opens a new scope of local symbols.
         if (LINE_AT(ST.CUR - 2) != '$') ST.LOCAL_COUNT = 0;
         OUT(ST.SYMBOL.view());
+        if (ST.OPT_GPASM) label = ST.SYMBOL;
         ST.LABEL_BEFORE = true;
         SKIP_BLANKS();
         if (AT_END()) {
@@ -60,7 +67,8 @@ void translate_statement() {
             // A label on .LOC names the address behind it, as the Microchip
             // assemblers give a label on an ORG line, and a label on a
             // section directive names the section: it stays on that line.
-            if (!at_loc() && !AT_SECTION_MCHIP()) OUT_LN();
+            label_on_loc = at_loc();
+            if (!label_on_loc && !AT_SECTION_MCHIP()) OUT_LN();
             GET_SYMBOL();
         }
     } else if (!ST.SYMBOL.empty()) {
@@ -76,6 +84,12 @@ void translate_statement() {
         GET_SYMBOL();
         TRANSLATE_PSEUDO();
     }
+    if (!label.empty()) {
+        if (label_on_loc)
+            NOTE_DEFINITION(label.view(), ST.RESERVING ? ST.RESERVE_AT : -1);
+        else
+            NOTE_DEFINITION(label.view(), reserving ? reserve_at : -1);
+    }
     FINISH_LINE();
 }
 
@@ -90,6 +104,10 @@ void keep_as_comment() {
 
 // Text waits until the output file is open; then what waited goes first.
 void OUT_HELD(std::string_view text) {
+    if (ST.HOLD_OUTPUT) {
+        HOLD_TEXT(text);
+        return;
+    }
     if (!ST.OUTPUT_FILE.is_open()) {
         ST.OUT_TEXT.append(text);
         return;
@@ -144,6 +162,7 @@ void TRANSLATE_LINE() {
         if (ST.LINE.at(1) == '\\') {
             // Pass-through text: everything behind the backslash, unchanged.
             ST.RESERVING = false;
+            NOTE_MICROCHIP_TEXT(REST_OF_LINE(2));
             OUT(REST_OF_LINE(2));
             OUT_LN();
         } else if (LINE_AT(ST.CUR) == '^') {
@@ -176,6 +195,7 @@ void TRANSLATE_LINE() {
         }
         OUT_LN();
     }
+    WRITE_HELD();
 }
 
 }  // namespace vask

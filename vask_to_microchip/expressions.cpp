@@ -218,9 +218,10 @@ std::string CHAR_CONSTANT(char c) {
     return std::string("'") + c + "'";
 }
 
-void EVAL_NUMBER(const Line &text, int &value, int &error_pos) {
+void EVAL_NUMBER(const Line &text, int &value, int &error_pos, bool *too_big) {
     value = 0;
     error_pos = 0;
+    if (too_big != nullptr) *too_big = false;
     if (text.empty()) return;
 
     std::string t = text.str();
@@ -242,6 +243,7 @@ void EVAL_NUMBER(const Line &text, int &value, int &error_pos) {
     }
 
     int16_t v = 0;
+    uint32_t whole = 0;  // the value as far as it goes beyond 16 bits
     for (size_t i = 0; i < t.size(); ++i) {
         int digit = digit_value(t[i]);
         if (digit < 0 || digit >= radix) {
@@ -250,7 +252,9 @@ void EVAL_NUMBER(const Line &text, int &value, int &error_pos) {
             return;
         }
         v = static_cast<int16_t>(static_cast<uint16_t>(v) * static_cast<uint16_t>(radix) + static_cast<uint16_t>(digit));
+        if (whole <= 0xFFFF) whole = whole * static_cast<uint32_t>(radix) + static_cast<uint32_t>(digit);
     }
+    if (too_big != nullptr && whole > 0xFFFF) *too_big = true;
     value = v;
 }
 

@@ -62,7 +62,7 @@ bool part_register(Line &op) {
     if (reg == nullptr) return false;
     char text[16];
     std::snprintf(text, sizeof text, reg->address < 8 ? "%u" : "0x%X", reg->address);
-    op = text;
+    NAME_PART_REGISTER(op, *reg, text);
     return true;
 }
 
@@ -89,7 +89,11 @@ void REPLACE_REG(Line &op) {
     static const platform::WordIndex index(std::size(REGISTER_NAMES), [](size_t i) { return REGISTER_NAMES[i].vask; });
     const int row = index.find(op.view());
     if (row != platform::WordIndex::NONE && (ST.PART == nullptr || core_register(op.view()))) {
-        op = REGISTER_NAMES[row].microchip;
+        const char *number = REGISTER_NAMES[row].microchip;
+        if (NAMES_ON() && number[0] != 'W')  // a core register: its number is its address, 0 to 4
+            NAME_REGISTER(op, static_cast<unsigned>(number[0] - '0'), number);
+        else
+            op = number;
         return;
     }
     if (ST.PART != nullptr && part_register(op)) return;

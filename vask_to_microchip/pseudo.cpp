@@ -57,6 +57,7 @@ void pseudo_loc() {
     int error_pos = 0;
     EVAL_NUMBER(ST.OPERAND, value, error_pos);
     ST.RESERVING = !ST.OPERAND.empty() && error_pos == 0 && value >= 1 && value < REGISTER_SPACE;
+    ST.RESERVE_AT = ST.RESERVING && ST.OPT_GPASM ? CONSTANT_VALUE(ST.OPERAND) : -1;
     ST.LABEL_BEFORE = false;
 }
 
@@ -83,6 +84,7 @@ void pseudo_ins() {
     }
     if (name.find('.') == 0) name.append(".ASM");
     if (!ST.OPT_INSERT) {
+        NOTE_INCLUDE(name.view());
         OUT("\tINCLUDE\t\"");
         OUT(name.view());
         OUT("\"");
@@ -223,6 +225,8 @@ void pseudo_macro() {
         REPLACE_EXPR(first_parameter);
         name.set_length(blank - 1);
     }
+    NOTE_DEFINITION(name.view(), -1);
+    if (!first_parameter.empty()) NOTE_DEFINITION(first_parameter.view(), -1);
     OUT(name.view());
     OUT("\tMACRO\t");
     OUT(first_parameter.view());
@@ -230,6 +234,7 @@ void pseudo_macro() {
     while (SKIP_COMMA()) {
         GETOPERAND(false);
         REPLACE_EXPR(ST.OPERAND);
+        NOTE_DEFINITION(ST.OPERAND.view(), -1);
         if (!first) OUT(",");
         OUT(ST.OPERAND.view());
         first = false;
@@ -339,8 +344,9 @@ void pseudo_procset() {
         if (microchip != nullptr && ST.PROCESSOR != microchip) {
             OUT("\tLIST\tP=");
             OUT(microchip);
-            OUT_LN();
+            const bool first_processor = ST.PROCESSOR.empty();
             ST.PROCESSOR = microchip;
+            START_NAMES(first_processor);
         }
         if (!ST.SAVED_OPERAND.empty()) ST.SAVED_OPERAND.append(',');
         ST.SAVED_OPERAND.append(ST.OPERAND);
@@ -355,6 +361,8 @@ void pseudo_exitmacro() { OUT("\tEXITM"); }
 
 void pseudo_localmacro() {
     OUT("\tLOCAL\t");
+    SKIP_BLANKS();
+    NOTE_MICROCHIP_TEXT(REST_OF_LINE(ST.CUR));
     write_rest();
 }
 
@@ -373,6 +381,8 @@ const char *const SECTION_DIRECTIVES[] = {
 // Microchip text that VASK has no form for, kept byte for byte.
 void pseudo_mchip() {
     OUT("\t");
+    SKIP_BLANKS();
+    NOTE_MICROCHIP_TEXT(REST_OF_LINE(ST.CUR));
     write_rest();
 }
 

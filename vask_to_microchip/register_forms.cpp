@@ -86,19 +86,19 @@ void SINGLE_REG_FORM(const char *) {
 void NEGATE_FORM(const char *) {
     GETOPERAND(true);
     REPLACE_REG(ST.OPERAND);
-    Line reg = ST.OPERAND;
     OUT("\t");
-    OUT(reg.view());
+    OUT(ST.OPERAND.view());
     OUT_SAME_DESTINATION();
     OUT_LN();
     OUT("\tINCF\t");
-    OUT(reg.view());
+    OUT(ST.OPERAND.view());  // (a named register is noted at each place)
     optional_destination();
 }
 
 void SHIFT_FORM(const char *mnemonic) {
     GETOPERAND(true);
-    OUT("\tBCF\t3,0");  // a zero comes in: clear the carry first
+    OUT("\tBCF\t");  // a zero comes in: clear the carry first
+    OUT_STATUS_BIT("0");
     OUT_LN();
     OUT("\t");
     OUT(mnemonic);

@@ -80,6 +80,7 @@ void GET_SYMBOL() {
 }
 
 void GETOPERAND(bool check) {
+    ST.NAMED.clear();  // a named operand is written before the next is read
     if (check && !IS_BLANK()) REPORT_ERROR(45);
     SKIP_BLANKS();
 

@@ -5,7 +5,11 @@
 // starting value, so a run (or a test) can start again from scratch.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "io.h"
@@ -28,6 +32,36 @@ constexpr int LOCAL_TABLE_SIZE = 20;
 struct LocalEntry {
     String32 name;
     int number = 0;
+};
+
+// The number a header name stands for ("3", "0x1F"): a register address or a
+// bit number, six characters at most.
+class NameNumber {
+public:
+    NameNumber(std::string_view number) : length_(static_cast<uint8_t>(number.size() < 6 ? number.size() : 6)) {  // NOLINT
+        number.copy(text_, length_);
+    }
+    std::string_view view() const { return std::string_view(text_, length_); }
+
+private:
+    char text_[6];
+    uint8_t length_;
+};
+
+// A header name in the held output (a name of 32 characters at most) and its
+// number: 16 bytes, as a large output holds many.
+struct NameSpot {
+    size_t at;
+    uint8_t length;
+    NameNumber number;
+};
+
+// An operand that REPLACE_REG gave a header name: its text, where OUT will
+// find it again (the operand's own characters), and its number.
+struct NamedOperand {
+    const char *text;
+    size_t length;
+    NameNumber number;
 };
 
 struct VaskState {
@@ -88,7 +122,27 @@ struct VaskState {
     // name (a register has one).
     bool LABEL_BEFORE = false;
 
-    // the output line being built; OUT_LN writes it whole
+    // With /G, from the .PROCSET of a part that has a header of its own
+    // (header_names.cpp): the output behind the LIST P= line is held in
+    // OUT_TEXT, the special registers and STATUS bits written by the header's
+    // names, and it goes out at the end with them, or with the numbers where
+    // the source rules the names out.
+    bool HOLD_OUTPUT = false;
+    std::vector<std::string> HELD_PIECES;  // the held output in front of OUT_TEXT
+    size_t HELD_SIZE = 0;                  // ... and its length
+    std::unordered_map<std::string_view, unsigned> HEADER_NAMES;  // the names of the part's header
+    std::vector<NameSpot> NAME_SPOTS;
+    std::vector<NamedOperand> NAMED;  // operands named since the last GETOPERAND
+    // Names the source defined before the part was named, and their values
+    // (-1: a value that is not known here).
+    std::vector<std::pair<std::string, int>> EARLY_DEFINITIONS;
+    bool NAMES_RULED_OUT = false;  // a name of the header defined with another value, an unread .INS ...
+    bool MCHIP_NAMES = false;      // a .MCHIP or pass-through line spells a name of the header
+    const parts::Part *HEADER_INCLUDED = nullptr;  // the part whose header the source includes
+    int MCHIP_IF_DEPTH = 0;        // conditional blocks open in .MCHIP and pass-through lines
+    int RESERVE_AT = -1;           // the address a label of a .LOC block names, -1 when not known
+
+    // the output line being built, or the output held; OUT_LN writes it whole
     std::string OUT_TEXT;
     // the data sizes behind a data pseudo-instruction
     std::vector<int> DATA_SIZES;
@@ -202,7 +256,10 @@ void LOCAL_SYMBOL(String32 &name);
 void REPLACE_EXPR(Line &text);
 // A character as a Microchip character constant.
 std::string CHAR_CONSTANT(char c);
-void EVAL_NUMBER(const Line &text, int &value, int &error_pos);
+// A number as the output writes it, in the radix in force; error_pos is the
+// position of the first character that is no digit of it (0: none). A value
+// beyond 16 bits is cut to them, and sets *too_big when given.
+void EVAL_NUMBER(const Line &text, int &value, int &error_pos, bool *too_big = nullptr);
 
 // ---- statement driver and output (driver.cpp) ----------------------------
 void TRANSLATE_LINE();
@@ -211,7 +268,7 @@ void OUT_PENDING();               // writes the open output line as far as it go
 // OUT when the output file is not open yet, or text waits from before.
 void OUT_HELD(std::string_view text);
 // Text on the open output line: straight into the output file once it is
-// open; until then it waits.
+// open; until then it waits, and so does the output held (never empty then).
 inline void OUT(std::string_view text) {
     if (ST.OUT_TEXT.empty() && ST.OUTPUT_FILE.is_open())
         ST.OUTPUT_FILE.write(text);
@@ -220,7 +277,13 @@ inline void OUT(std::string_view text) {
 }
 // Ends the output line.
 inline void OUT_LN() {
-    if (!ST.OUT_TEXT.empty()) OUT_PENDING();
+    if (!ST.OUT_TEXT.empty()) {
+        if (ST.HOLD_OUTPUT) {
+            ST.OUT_TEXT.append("\r\n");
+            return;
+        }
+        OUT_PENDING();
+    }
     ST.OUTPUT_FILE.writeln();
 }
 // The characters from pos to the end of the significant text, unchanged.
@@ -228,6 +291,45 @@ std::string_view REST_OF_LINE(int pos);
 // With /G, ",F" behind a register that receives the result, so that gpasm
 // takes no default destination (its Message 305); without /G nothing.
 void OUT_SAME_DESTINATION();
+
+// ---- the part's header names in the /G output (header_names.cpp) --------
+// On the LIST P= line of the first .PROCSET, for its end: holds the output
+// from that line end on when the part has a header of its own, else ends
+// the line; a second processor rules the names out.
+void START_NAMES(bool first_processor);
+// Text into the held output: a named operand is noted where it lands.
+void HOLD_TEXT(std::string_view text);
+// The held output, with the header's names (and its #include where the source
+// has none) or with numbers; at the end of the translation.
+void WRITE_HELD();
+// A register operand when NAMES_ON: the header's name of the part's register
+// at address, else number.
+void NAME_REGISTER(Line &op, unsigned address, std::string_view number);
+// A register of the part found by its name: its name when NAMES_ON, else number.
+void NAME_PART_REGISTER(Line &op, const parts::Register &reg, std::string_view number);
+// Whether the registers and bits are written by the header's names: held
+// output that nothing has ruled them out of so far (from then on, numbers).
+inline bool NAMES_ON() { return ST.HOLD_OUTPUT && !ST.NAMES_RULED_OUT; }
+// "3,bit": register 3 and a bit (a digit), by the header's names when NAMES_ON.
+void NAME_STATUS_BIT(std::string_view bit);
+inline void OUT_STATUS_BIT(std::string_view bit) {
+    if (NAMES_ON()) {
+        NAME_STATUS_BIT(bit);
+        return;
+    }
+    OUT("3,");
+    OUT(bit);
+}
+// A name the source defines (label, assignment, macro and its parameters),
+// its value -1 when it is not a number known here.
+void NOTE_DEFINITION(std::string_view name, int value);
+// A .MCHIP, .LOCALMACRO or pass-through text: its names, its includes and
+// conditional blocks.
+void NOTE_MICROCHIP_TEXT(std::string_view text);
+// An .INS that the output includes (not read in place).
+void NOTE_INCLUDE(std::string_view file_name);
+// The value of an assignment's translated operand: -1 unless a number.
+int CONSTANT_VALUE(const Line &text);
 
 // ---- pseudo-instructions (pseudo.cpp, data_pseudo.cpp) -------------------
 void TRANSLATE_PSEUDO();

@@ -47,6 +47,19 @@ void INIT_STATE() {
     ST.RESERVING = false;
     ST.LABEL_BEFORE = false;
 
+    ST.HOLD_OUTPUT = false;
+    ST.HELD_PIECES.clear();
+    ST.HELD_SIZE = 0;
+    ST.HEADER_NAMES.clear();
+    ST.NAME_SPOTS.clear();
+    ST.NAMED.clear();
+    ST.EARLY_DEFINITIONS.clear();
+    ST.NAMES_RULED_OUT = false;
+    ST.MCHIP_NAMES = false;
+    ST.HEADER_INCLUDED = nullptr;
+    ST.MCHIP_IF_DEPTH = 0;
+    ST.RESERVE_AT = -1;
+
     ST.OUT_TEXT.clear();
     ST.DATA_SIZES.clear();
 }

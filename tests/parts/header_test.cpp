@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "header_facts.h"
+#include "header_names.h"
 #include "parts.h"
 
 namespace {
@@ -151,6 +155,53 @@ TEST(PartsHeaders, PartsOfTheGenericHeaderMatchIt) {
         for (const auto &bit : bits_of(*status)) EXPECT_EQ(facts.bits.at("STATUS").count(bit), 1u) << bit.first;
         for (const auto &bit : bits_of(*option)) EXPECT_EQ(facts.bits.at("OPTION").count(bit), 1u) << bit.first;
     }
+}
+
+// Every name that a 12-bit part's own header defines, wherever it stands in
+// the file (registers, bits, _CONFIG, _IDLOCn, the settings), is a header name
+// of the part with the header's value; spelt in other letters it is none.
+TEST(PartsHeaders, EveryNameOfTheHeaderHasItsValue) {
+    static const std::regex equ(R"(^\s*(\w+)\s+EQU\s+H'([0-9A-Fa-f]+)'.*)", std::regex::icase);
+    std::size_t count = 0;
+    const parts::Part *table = parts::all_parts(count);
+    int parts_checked = 0, names = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const parts::Part &part = table[i];
+        unsigned value = 0;
+        if (part.header == nullptr || part.core == parts::Core::MIDRANGE) {
+            EXPECT_FALSE(parts::header_value(part, "STATUS", value)) << part.name;
+            continue;
+        }
+        SCOPED_TRACE(part.name);
+        std::ifstream in(HEADERS + "/" + part.header);
+        ASSERT_TRUE(in) << part.header;
+        std::string line;
+        std::smatch m;
+        std::map<std::string, unsigned> header;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!std::regex_match(line, m, equ)) continue;
+            const std::string name = m[1];
+            header[name] = static_cast<unsigned>(std::stoul(m[2], nullptr, 16));
+            ASSERT_TRUE(parts::header_value(part, name, value)) << name;
+            EXPECT_EQ(hex(value), hex(static_cast<unsigned>(std::stoul(m[2], nullptr, 16)))) << name;
+            std::string lower = name;
+            for (char &c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower != name) {
+                EXPECT_FALSE(parts::header_value(part, lower, value)) << lower;
+            }
+            ++names;
+        }
+        for (const parts::HeaderName &name : parts::header_names(part)) {
+            ASSERT_TRUE(header.count(name.name)) << name.name << " is no name of " << part.header;
+            EXPECT_EQ(hex(header.at(name.name)), hex(name.value)) << name.name;
+        }
+        EXPECT_FALSE(parts::header_value(part, "V_07", value));
+        EXPECT_FALSE(parts::header_value(part, "_IDLOC9", value));
+        ++parts_checked;
+    }
+    EXPECT_EQ(parts_checked, 56);
+    EXPECT_GT(names, 56 * 40);
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+../../../DIS_C5X/part_12f508_calibration_config_ids/out/A508.ASM

@@ -1,0 +1,1 @@
+../../../DIS_C5X/part_pagejump_four_pages/out/P57.ASM
