@@ -66,7 +66,9 @@ void pseudo_end() {
         OUT("\t; START: ");
         OUT(ST.START_LABEL.view());
     }
-    ST.END_WRITTEN = true;
+    // Inside a conditional block the end holds only where the condition
+    // does: the assembler reads on behind it where it does not.
+    if (ST.IF_DEPTH == 0 && ST.MCHIP_IF_DEPTH == 0) ST.END_WRITTEN = true;
 }
 
 void pseudo_ins() {
@@ -370,8 +372,23 @@ const char *const SECTION_DIRECTIVES[] = {
     "CODE", "CODE_PACK", "IDATA", "IDATA_ACS", "UDATA", "UDATA_ACS", "UDATA_OVR", "UDATA_SHR",
 };
 
-// Microchip text that VASK has no form for, kept byte for byte.
+// The Microchip words that open and close a conditional block.
+const char *const MCHIP_BLOCK_OPENS[] = {"IF", "IFDEF", "IFNDEF", "#IF", "#IFDEF", "#IFNDEF"};
+const char *const MCHIP_BLOCK_CLOSES[] = {"ENDIF", "#ENDIF"};
+
+// Microchip text that VASK has no form for, kept byte for byte; the blocks
+// of its conditions are counted.
 void pseudo_mchip() {
+    SKIP_BLANKS();
+    std::string word;
+    for (int pos = ST.CUR; pos < LINE_END() && LINE_AT(pos) != ' ' && LINE_AT(pos) != '\t' && LINE_AT(pos) != ';'; ++pos)
+        word += platform::upcase(LINE_AT(pos));
+    static const platform::WordIndex opens(std::size(MCHIP_BLOCK_OPENS), [](size_t i) { return MCHIP_BLOCK_OPENS[i]; });
+    static const platform::WordIndex closes(std::size(MCHIP_BLOCK_CLOSES), [](size_t i) { return MCHIP_BLOCK_CLOSES[i]; });
+    if (opens.find(word) != platform::WordIndex::NONE)
+        ++ST.MCHIP_IF_DEPTH;
+    else if (closes.find(word) != platform::WordIndex::NONE && ST.MCHIP_IF_DEPTH > 0)
+        --ST.MCHIP_IF_DEPTH;
     OUT("\t");
     write_rest();
 }

@@ -73,6 +73,9 @@ struct VaskState {
 
     // pseudo-instructions and the end of the source
     int IF_DEPTH = 0;
+    // Blocks of the Microchip conditions kept as .MCHIP lines (IFDEF,
+    // #ifdef ...) still open.
+    int MCHIP_IF_DEPTH = 0;
     int LIST_DEPTH = 0;
     Line START_LABEL;
     bool END_WRITTEN = false;

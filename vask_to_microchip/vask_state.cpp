@@ -39,6 +39,7 @@ void INIT_STATE() {
     ST.DEFAULT_RADIX = 10;
 
     ST.IF_DEPTH = 0;
+    ST.MCHIP_IF_DEPTH = 0;
     ST.LIST_DEPTH = 0;
     ST.START_LABEL.clear();
     ST.END_WRITTEN = false;
