@@ -91,11 +91,19 @@ void pull_in_chains(std::set<std::string> &kept, const std::map<std::string, std
     }
 }
 
-// The names in front of #v( (LABEL of Label#v(i)), upper case, into
-// prefixes: gpasm builds a name of each.
-void builder_prefixes(std::string_view code, std::set<std::string> &prefixes) {
-    for (size_t p = code.find('#'); p != std::string_view::npos; p = code.find('#', p + 1)) {
-        if (p + 2 >= code.size() || upcase(code[p + 1]) != 'V' || code[p + 2] != '(') continue;
+// Where the next #v( of text from pos on stands, or npos.
+size_t next_builder(std::string_view text, size_t pos) {
+    for (size_t p = text.find('#', pos); p != std::string_view::npos; p = text.find('#', p + 1))
+        if (p + 2 < text.size() && upcase(text[p + 1]) == 'V' && text[p + 2] == '(') return p;
+    return std::string_view::npos;
+}
+
+// The names in front of #v( (LABEL of Label#v(i)) in the statement of line,
+// upper case, into prefixes: gpasm builds a name of each.
+void builder_prefixes(std::string_view line, std::set<std::string> &prefixes) {
+    if (next_builder(line, 0) == std::string_view::npos) return;  // most lines
+    const std::string_view code = code_of(line);
+    for (size_t p = next_builder(code, 0); p != std::string_view::npos; p = next_builder(code, p + 1)) {
         size_t first = p;
         while (first > 0 && is_symbol_char(upcase(code[first - 1]))) --first;
         if (first < p) prefixes.insert(upper(code.substr(first, p - first)));
@@ -147,7 +155,7 @@ void READ_AHEAD(State &S) {
         ++number;
         const Branch state = blocks.state();
         if (state != Branch::SKIPPED) {  // a skipped block defines no name
-            if (line.find('#') != std::string_view::npos) builder_prefixes(code_of(line), builders);
+            builder_prefixes(line, builders);
             const size_t defined_before = survey.defined_set.size();  // (a deque counts slower)
             const bool followed = SURVEY_LINE(S, survey, line);
             for (size_t i = defined_before; i < survey.defined_set.size(); ++i)
