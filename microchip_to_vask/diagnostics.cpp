@@ -31,7 +31,7 @@ const Diagnostic DIAGNOSTICS[] = {
     {NOTE_NAME_CHARACTER, "name with a character VASK has not: a VASK name of its own",
      "a name with . # or @ inside, which gpasm takes (PLAY_D#2)"},
     {NOTE_DEFINE_KEPT, "#define kept as a .MCHIP line for the assembler's conditions",
-     "a #define whose name an #ifdef, #ifndef, IFDEF, IFNDEF or #undefine of the file asks for, or whose text stands in a conditional block, or that the text of such a #define names (through chains of any depth); the text is still put in where the name is used, but for a text made in a conditional block"},
+     "a #define whose name an #ifdef, #ifndef, IFDEF, IFNDEF or #undefine of the file asks for, or whose text stands in a conditional block, or that the text of such a #define names (through chains of any depth), or whose name a name built with #v() may give (Label2 of Label#v(i)); the text is still put in where the name is used, but for a text made in a conditional block"},
     {NOTE_CONDITIONAL_TEXT, "names a #define text made in a conditional block: kept as a .MCHIP line",
      "an instruction whose operands name a #define text made inside IF, IFDEF, #ifdef ... ENDIF: the assembler puts in the text its condition chose"},
     {NOTE_PROCESSOR_SKIPPED, "processor line in a block gpasm skips: kept as a .MCHIP line, the header names another part or none",
@@ -40,6 +40,8 @@ const Diagnostic DIAGNOSTICS[] = {
      "LIST P= or PROCESSOR inside a block whose condition names a symbol defined later, a label, or the processor symbol (__12F510) of a part not named before"},
     {NOTE_VASK_WORD, "macro that VASK reads as one of its mnemonics: a VASK name of its own",
      "a macro of the source named like a VASK mnemonic (TEST, SKIP, MOVE, JUMP, CLR, SET ...), which VASK_C5X would read as the instruction"},
+    {NOTE_NAME_BUILDER, "name built with #v(): the statement is kept as Microchip text, a \\ line in column 1, else a .MCHIP line",
+     "a label or assigned name with #v() (Label#v(i), a name per turn of a WHILE loop or per macro call), which VASK cannot write: VASK_C5X writes a \\ line from column 1 on, where the Microchip assemblers read the label"},
     {ERR_COMMA_EXPECTED, "comma expected",
      "an instruction or directive that takes two operands (or a destination) has no comma between them"},
     {ERR_OPERAND_EXPECTED, "operand expected",
@@ -48,7 +50,7 @@ const Diagnostic DIAGNOSTICS[] = {
      "text left where the statement should end: an extra operand, or a form of the line that C5X_VASK does not read"},
 };
 const int DIAGNOSTIC_COUNT = static_cast<int>(std::size(DIAGNOSTICS));
-static_assert(std::size(DIAGNOSTICS) == 18, "fifteen notes and three error numbers");
+static_assert(std::size(DIAGNOSTICS) == 19, "sixteen notes and three error numbers");
 
 const Diagnostic *FIND_DIAGNOSTIC(int number) {
     for (const Diagnostic &entry : DIAGNOSTICS)

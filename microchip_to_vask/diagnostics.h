@@ -44,6 +44,7 @@ enum Note {
     NOTE_PROCESSOR_SKIPPED,  // a processor line in a block gpasm skips: a .MCHIP line
     NOTE_PROCESSOR_NOT_KNOWN,  // a processor line under a condition not known ahead: a .MCHIP line
     NOTE_VASK_WORD,      // a macro VASK reads as one of its mnemonics: a VASK name of its own
+    NOTE_NAME_BUILDER,   // a name built with #v(): Microchip text, in column 1 where it stood there
 };
 // Shows a note for the line being translated: on the console
 // "Line L: note N: text", on standard error "FILE:LINE: note: text"; a

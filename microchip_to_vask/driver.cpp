@@ -272,6 +272,25 @@ bool column1_statement(State &S, const String32 &next, bool next_alone) {
     return takes_operands && next_takes && next_alone;  // CALL B: B is the operand
 }
 
+// Whether #v( follows the name at CUR: the Microchip assemblers build a
+// name of it and the value in the parentheses (Label#v(i) is Label3 where i
+// is 3).
+bool at_name_builder(const State &S) {
+    return S.LINE.at(S.CUR) == '#' && platform::upcase(S.LINE.at(S.CUR + 1)) == 'V' && S.LINE.at(S.CUR + 2) == '(';
+}
+
+// A statement whose first word is a name built with #v(): VASK has no name
+// of that kind, so the statement stays Microchip text; in column 1, where
+// the assemblers read it as a label, it stays there.
+void built_name(State &S, int name_start) {
+    const int letters = NAMES_HEADER_SPELLING(S) ? LETTERS_OWN_NAMES : LETTERS_SYMBOLS;
+    if (name_start == 1)
+        KEEP_IN_COLUMN_1(S, letters);
+    else
+        KEEP_AS_MCHIP(S, name_start, false, letters);
+    REPORT_NOTE(S, NOTE_NAME_BUILDER);
+}
+
 }  // namespace
 
 void READ_WORD(State &S) {
@@ -332,6 +351,11 @@ void TRANSLATE_STATEMENT(State &S) {
     const int name_start = S.SYM_START;
     const int name_end = S.SYM_END;
     const bool hash_word = S.LINE.at(name_start) == '#';
+    if (!hash_word && at_name_builder(S)) {
+        built_name(S, name_start);
+        CHECK_END(S);
+        return;
+    }
     if (CUR_CHAR(S) == ':' && !hash_word) {  // a label with its colon
         S.NAMES.insert(name.str());
         ++S.CUR;

@@ -66,7 +66,11 @@ bool FOREIGN_SMALL_NAME(std::string_view text, const std::unordered_set<std::str
     });
 }
 
-void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters) {
+namespace {
+
+// The statement from start to its end (the blanks in front of its comment
+// left out), its letters as letters says; CUR goes behind it.
+std::string kept_text(State &S, int start, int letters) {
     int end = STATEMENT_END(S, start);
     while (end > start && is_blank(S.LINE.at(end - 1))) --end;  // the blanks before the comment stay
     std::string text = S.LINE.copy(start, end - start);
@@ -75,13 +79,22 @@ void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters) {
     std::string head = text.substr(0, word), operands = text.substr(word);
     UPCASE_SYMBOLS(head);
     if (letters != LETTERS_WORD_ONLY) UPCASE_SYMBOLS(operands, letters == LETTERS_OWN_NAMES ? &S.NAMES : nullptr);
-    text = head + operands;
+    S.CUR = end;
+    return head + operands;
+}
+
+}  // namespace
+
+void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters) {
     std::string written = ".MCHIP";
     written += TAB;
-    written = (start == 1 ? std::string(1, TAB) : std::string()) + written + text;
+    written = (start == 1 ? std::string(1, TAB) : std::string()) + written + kept_text(S, start, letters);
     if (check_it) written += CHECK_COMMENT;
-    S.CUR = end;
     PUT_BACK(S, start, written);
+}
+
+void KEEP_IN_COLUMN_1(State &S, int letters) {
+    PUT_BACK(S, 1, "\\" + kept_text(S, 1, letters));
 }
 
 }  // namespace c5x_vask

@@ -1,5 +1,6 @@
 // A statement that VASK cannot say with the same words goes out as
-// ".MCHIP" and the Microchip text, which VASK_C5X gives back unchanged. The
+// ".MCHIP" and the Microchip text, which VASK_C5X gives back unchanged (a
+// label that must stay in column 1, behind a backslash instead). The
 // symbols in it are upper-cased as everywhere in the output; file names,
 // quoted texts, character constants and the comment keep their letters.
 #pragma once
@@ -27,6 +28,11 @@ int STATEMENT_END(const State &S, int pos);
 // The statement from start (its first word) to its end becomes a .MCHIP line,
 // its letters as letters says. CUR goes behind it.
 void KEEP_AS_MCHIP(State &S, int start, bool check_it, int letters = LETTERS_SYMBOLS);
+// The statement in column 1 becomes a line that VASK_C5X writes as it stands
+// from column 1 on (a backslash in front), its letters as letters says: for
+// a label VASK cannot write, which the Microchip assemblers read in column 1
+// only (NAME#v(i)). CUR goes behind it.
+void KEEP_IN_COLUMN_1(State &S, int letters);
 // Upper-cases the symbols of text, passing over quoted parts and numbers;
 // with only, just the symbols whose upper-case form it holds.
 void UPCASE_SYMBOLS(std::string &text, const std::unordered_set<std::string> *only = nullptr);

@@ -297,12 +297,7 @@ std::string_view vask_word(const State &S, const Mnemonic &row, VaskWord &word) 
 
 }  // namespace
 
-namespace {
-
-// Whether the operands name a setting of a part's header in its own mixed
-// case (_IntRC_OSC, _ExtRC_OSC: "_", small letters), one the source does not
-// define: gpasm needs that spelling.
-bool names_header_spelling(const State &S) {
+bool NAMES_HEADER_SPELLING(const State &S) {
     const std::string_view text = LINE_TEXT(S);
     const size_t from = static_cast<size_t>(S.CUR - 1);
     if (from >= text.size() || text.find('_', from) == std::string_view::npos) return false;  // most lines
@@ -312,7 +307,8 @@ bool names_header_spelling(const State &S) {
             p = behind_quoted(text.substr(0, end), p);
             continue;
         }
-        const bool starts = text[p] == '_' && (p == 0 || !is_symbol_char(platform::upcase(text[p - 1])));
+        // (behind the parenthesis of a name built with #v(), "_" goes on that name)
+        const bool starts = text[p] == '_' && (p == 0 || (!is_symbol_char(platform::upcase(text[p - 1])) && text[p - 1] != ')'));
         if (!starts) {
             ++p;
             continue;
@@ -327,8 +323,6 @@ bool names_header_spelling(const State &S) {
     }
     return false;
 }
-
-}  // namespace
 
 bool KNOWN_WORD(const State &S, const String32 &word, bool &takes_operands) {
     const Mnemonic *row = find_mnemonic(S, word);
@@ -353,7 +347,7 @@ bool TRANSLATE_MNEMONIC(State &S) {
     S.BYTE_OPERATOR = false;
     if (S.USES_GPASM_TEXT && row->form != DEFINE_NAME && row->form != UNDEFINE_NAME) {
         S.MCHIP_NOTE = NOTE_CONDITIONAL_TEXT;  // the assembler puts the text in
-    } else if (gives_words(*row) && names_header_spelling(S)) {
+    } else if (gives_words(*row) && NAMES_HEADER_SPELLING(S)) {
         // a name of an include file in small letters (_IntRC_OSC) is no VASK
         // symbol, which is upper case: the line stays as written
         S.MCHIP_NOTE = NOTE_KEPT;

@@ -13,5 +13,9 @@ namespace c5x_vask {
 bool TRANSLATE_MNEMONIC(State &S);
 // Whether word is a mnemonic or directive, and whether it reads operands.
 bool KNOWN_WORD(const State &S, const String32 &word, bool &takes_operands);
+// Whether the statement from CUR on names a setting of a part's header in its
+// own mixed case (_IntRC_OSC, _ExtRC_OSC: "_", small letters), one the source
+// does not define: gpasm needs that spelling.
+bool NAMES_HEADER_SPELLING(const State &S);
 
 }  // namespace c5x_vask

@@ -262,7 +262,8 @@ void DEFINE_NAME(State &S, std::string_view) {
     }
     if (!with_params) put_in_texts(S, text, 0);  // a text naming another text: the chain
     // an #undefine takes it back: a text, which an assignment could not be
-    if (!with_params && one_value(text) && !S.UNDEFINED_NAMES.count(key)) {  // an assignment
+    // (and gpasm puts it in for a name it builds with #v(): a text too)
+    if (!with_params && one_value(text) && !S.UNDEFINED_NAMES.count(key) && !S.BUILT_NAMES.count(key)) {  // an assignment
         S.TEXTS.erase(key);
         Line value(text);
         // upper case, but a character constant keeps its letter ('a')
@@ -292,7 +293,7 @@ void DEFINE_NAME(State &S, std::string_view) {
         S.TEXT_PARAMETERS[key] = params;
     else
         S.TEXT_PARAMETERS.erase(key);
-    if (S.ASKED_NAMES.count(key)) {  // an #ifdef or #undefine of gpasm's asks for it
+    if (S.ASKED_NAMES.count(key)) {  // an #ifdef or #undefine of gpasm's asks for it, or a #v() name
         S.MCHIP_NOTE = NOTE_DEFINE_KEPT;
         return;
     }

@@ -91,6 +91,32 @@ void pull_in_chains(std::set<std::string> &kept, const std::map<std::string, std
     }
 }
 
+// Where the next #v( of text from pos on stands, or npos.
+size_t next_builder(std::string_view text, size_t pos) {
+    for (size_t p = text.find('#', pos); p != std::string_view::npos; p = text.find('#', p + 1))
+        if (p + 2 < text.size() && upcase(text[p + 1]) == 'V' && text[p + 2] == '(') return p;
+    return std::string_view::npos;
+}
+
+// The names in front of #v( (LABEL of Label#v(i)) in the statement of line,
+// upper case, into prefixes: gpasm builds a name of each.
+void builder_prefixes(std::string_view line, std::set<std::string> &prefixes) {
+    if (next_builder(line, 0) == std::string_view::npos) return;  // most lines
+    const std::string_view code = code_of(line);
+    for (size_t p = next_builder(code, 0); p != std::string_view::npos; p = next_builder(code, p + 1)) {
+        size_t first = p;
+        while (first > 0 && is_symbol_char(upcase(code[first - 1]))) --first;
+        if (first < p) prefixes.insert(upper(code.substr(first, p - first)));
+    }
+}
+
+// Whether a builder of prefixes may give name (LAB2 of LAB#v(i)).
+bool may_be_built(const std::string &name, const std::set<std::string> &prefixes) {
+    for (const std::string &prefix : prefixes)
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0) return true;
+    return false;
+}
+
 // Whether a word may name the processor or a header (LIST, PROCESSOR, INCLUDE, #INCLUDE).
 bool names_processor(std::string_view word) {
     if (word.size() < 4) return false;
@@ -120,6 +146,7 @@ void READ_AHEAD(State &S) {
     NameSurvey survey;
     Blocks blocks;
     std::map<std::string, std::set<std::string>> define_texts;  // the names each #define text holds
+    std::set<std::string> builders;  // the names in front of #v(
     bool in_macro = false;  // a block inside a macro is read when the macro is called
     bool unknown_part = false;  // a processor line stands in a block not known ahead
     int number = 0;
@@ -128,6 +155,7 @@ void READ_AHEAD(State &S) {
         ++number;
         const Branch state = blocks.state();
         if (state != Branch::SKIPPED) {  // a skipped block defines no name
+            builder_prefixes(line, builders);
             const size_t defined_before = survey.defined_set.size();  // (a deque counts slower)
             const bool followed = SURVEY_LINE(S, survey, line);
             for (size_t i = defined_before; i < survey.defined_set.size(); ++i)
@@ -187,6 +215,10 @@ void READ_AHEAD(State &S) {
     // a #define kept for gpasm (asked for, or made in a conditional block) keeps those its text names
     std::set<std::string> kept = survey.asked;
     kept.insert(survey.conditional_texts.begin(), survey.conditional_texts.end());
+    S.BUILT_NAMES.clear();
+    for (const auto &text : define_texts)
+        if (may_be_built(text.first, builders)) S.BUILT_NAMES.insert(text.first);
+    kept.insert(S.BUILT_NAMES.begin(), S.BUILT_NAMES.end());
     pull_in_chains(kept, define_texts);
     for (const std::string &name : kept)
         if (!survey.conditional_texts.count(name)) survey.asked.insert(name);

@@ -53,6 +53,7 @@ void INIT_STATE(State &S) {
     S.ASKED_NAMES.clear();
     S.SOURCE_NAMES.clear();
     S.UNDEFINED_NAMES.clear();
+    S.BUILT_NAMES.clear();
     S.CONDITIONAL_TEXTS.clear();
     S.GPASM_TEXTS.clear();
     S.USES_GPASM_TEXT = false;

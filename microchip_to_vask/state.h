@@ -101,6 +101,10 @@ struct State {
     // an #undefine names, and those that get a #define text inside a
     // conditional block.
     std::set<std::string> ASKED_NAMES, UNDEFINED_NAMES, CONDITIONAL_TEXTS;
+    // The #defines whose name a name built with #v() may give (LAB2 of
+    // LAB#v(i)): gpasm puts their text in for the name it built, so each is
+    // a text, kept as a .MCHIP line as well.
+    std::set<std::string> BUILT_NAMES;
     // #define texts made inside a conditional block: gpasm puts them in, as
     // its condition chose; a line that names one goes out as a .MCHIP line.
     std::set<std::string> GPASM_TEXTS;

@@ -162,6 +162,7 @@ void TRANSLATE_LINE() {
         if (ST.LINE.at(1) == '\\') {
             // Pass-through text: everything behind the backslash, unchanged.
             ST.RESERVING = false;
+            NOTE_MCHIP_BLOCK(REST_OF_LINE(2));
             NOTE_MICROCHIP_TEXT(REST_OF_LINE(2));
             OUT(REST_OF_LINE(2));
             OUT_LN();

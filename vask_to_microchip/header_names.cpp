@@ -67,16 +67,6 @@ void note_word(std::string_view word) {
     }
 }
 
-// The directives of Microchip text that open and close a conditional block.
-const char *const OPENING[] = {"IF", "IFDEF", "IFNDEF", "#IF", "#IFDEF", "#IFNDEF"};
-const char *const CLOSING[] = {"ENDIF", "#ENDIF"};
-
-bool one_of(const std::string &word, const char *const *words, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (word == words[i]) return true;
-    return false;
-}
-
 }  // namespace
 
 void START_NAMES(bool first_processor) {
@@ -225,8 +215,6 @@ void NOTE_MICROCHIP_TEXT(std::string_view text) {
                 NOTE_INCLUDE(from == std::string_view::npos ? std::string_view() : rest.substr(from, to - from + 1));
                 return;
             }
-            if (one_of(first, OPENING, std::size(OPENING))) ++ST.MCHIP_IF_DEPTH;
-            if (one_of(first, CLOSING, std::size(CLOSING)) && ST.MCHIP_IF_DEPTH > 0) --ST.MCHIP_IF_DEPTH;
             if (word[0] == '#') continue;
         }
         note_word(word);

@@ -67,7 +67,9 @@ void pseudo_end() {
         OUT("\t; START: ");
         OUT(ST.START_LABEL.view());
     }
-    ST.END_WRITTEN = true;
+    // Inside a conditional block the end holds only where the condition
+    // does: the assembler reads on behind it where it does not.
+    if (ST.IF_DEPTH == 0 && ST.MCHIP_IF_DEPTH == 0) ST.END_WRITTEN = true;
 }
 
 void pseudo_ins() {
@@ -378,8 +380,30 @@ const char *const SECTION_DIRECTIVES[] = {
     "CODE", "CODE_PACK", "IDATA", "IDATA_ACS", "UDATA", "UDATA_ACS", "UDATA_OVR", "UDATA_SHR",
 };
 
+// The Microchip words that open and close a conditional block.
+const char *const MCHIP_BLOCK_OPENS[] = {"IF", "IFDEF", "IFNDEF", "#IF", "#IFDEF", "#IFNDEF"};
+const char *const MCHIP_BLOCK_CLOSES[] = {"ENDIF", "#ENDIF"};
+
+}  // namespace
+
+void NOTE_MCHIP_BLOCK(std::string_view text) {
+    std::string word;
+    for (size_t pos = 0; pos < text.size() && text[pos] != ' ' && text[pos] != '\t' && text[pos] != ';'; ++pos)
+        word += platform::upcase(text[pos]);
+    static const platform::WordIndex opens(std::size(MCHIP_BLOCK_OPENS), [](size_t i) { return MCHIP_BLOCK_OPENS[i]; });
+    static const platform::WordIndex closes(std::size(MCHIP_BLOCK_CLOSES), [](size_t i) { return MCHIP_BLOCK_CLOSES[i]; });
+    if (opens.find(word) != platform::WordIndex::NONE)
+        ++ST.MCHIP_IF_DEPTH;
+    else if (closes.find(word) != platform::WordIndex::NONE && ST.MCHIP_IF_DEPTH > 0)
+        --ST.MCHIP_IF_DEPTH;
+}
+
+namespace {
+
 // Microchip text that VASK has no form for, kept byte for byte.
 void pseudo_mchip() {
+    SKIP_BLANKS();
+    NOTE_MCHIP_BLOCK(REST_OF_LINE(ST.CUR));
     OUT("\t");
     SKIP_BLANKS();
     NOTE_MICROCHIP_TEXT(REST_OF_LINE(ST.CUR));

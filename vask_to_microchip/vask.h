@@ -107,6 +107,9 @@ struct VaskState {
 
     // pseudo-instructions and the end of the source
     int IF_DEPTH = 0;
+    // Blocks of the Microchip conditions kept as .MCHIP or pass-through lines
+    // (IFDEF, #ifdef ...) still open.
+    int MCHIP_IF_DEPTH = 0;
     int LIST_DEPTH = 0;
     Line START_LABEL;
     bool END_WRITTEN = false;
@@ -139,7 +142,6 @@ struct VaskState {
     bool NAMES_RULED_OUT = false;  // a name of the header defined with another value, an unread .INS ...
     bool MCHIP_NAMES = false;      // a .MCHIP or pass-through line spells a name of the header
     const parts::Part *HEADER_INCLUDED = nullptr;  // the part whose header the source includes
-    int MCHIP_IF_DEPTH = 0;        // conditional blocks open in .MCHIP and pass-through lines
     int RESERVE_AT = -1;           // the address a label of a .LOC block names, -1 when not known
 
     // the output line being built, or the output held; OUT_LN writes it whole
@@ -326,6 +328,9 @@ void NOTE_DEFINITION(std::string_view name, int value);
 // A .MCHIP, .LOCALMACRO or pass-through text: its names, its includes and
 // conditional blocks.
 void NOTE_MICROCHIP_TEXT(std::string_view text);
+// Counts the conditional block that Microchip text (from its first word on)
+// opens or closes.
+void NOTE_MCHIP_BLOCK(std::string_view text);
 // An .INS that the output includes (not read in place).
 void NOTE_INCLUDE(std::string_view file_name);
 // The value of an assignment's translated operand: -1 unless a number.

@@ -39,6 +39,7 @@ void INIT_STATE() {
     ST.DEFAULT_RADIX = 10;
 
     ST.IF_DEPTH = 0;
+    ST.MCHIP_IF_DEPTH = 0;
     ST.LIST_DEPTH = 0;
     ST.START_LABEL.clear();
     ST.END_WRITTEN = false;
@@ -57,7 +58,6 @@ void INIT_STATE() {
     ST.NAMES_RULED_OUT = false;
     ST.MCHIP_NAMES = false;
     ST.HEADER_INCLUDED = nullptr;
-    ST.MCHIP_IF_DEPTH = 0;
     ST.RESERVE_AT = -1;
 
     ST.OUT_TEXT.clear();
