@@ -18,7 +18,7 @@ using platform::con_writeln;
 namespace {
 
 // A place where code starts that no jump or call of the image names: the
-// reset vector, a CODE range of the names file, the entries of a table
+// reset vector, the interrupt vector, a CODE range of the names file, the entries of a table
 // behind a computed jump.
 struct EntryPoint {
     uint32_t addr;
@@ -294,13 +294,17 @@ std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS() {
 void FIND_PROGRAM_AREAS() {
     con_writeln("");
     std::vector<JumpSource> tables = find_jump_sources();
-    // the reset vector is the last word of program memory
-    uint32_t reset_vector = PROGRAM_MEMORY_WORDS() - 1;
+    // the entries of the part: its reset vector, its interrupt vector
+    const uint32_t reset_vector = RESET_VECTOR();
+    uint32_t interrupt_vector = 0;
+    const bool interrupts = INTERRUPT_VECTOR(interrupt_vector) && in_image(interrupt_vector);
     std::vector<EntryPoint> entries;
     if (in_image(reset_vector)) entries.push_back({reset_vector, 'R'});
+    if (interrupts) entries.push_back({interrupt_vector, 'I'});
     for (const AddressRange &r : S.names.code) entries.push_back({r.from, 'N'});  // forced code
     std::string legend = "Find Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)";
     if (!entries.empty() || !tables.empty()) legend += " R(eset vector) C(omputed jump table)";
+    if (interrupts) legend += " I(nterrupt vector)";
     if (!S.names.code.empty()) legend += " N(ames file)";
     // the trace goes out behind the legend, which names F only where the
     // page flow gave a start
@@ -339,7 +343,7 @@ void FIND_PROGRAM_AREAS() {
         return true;
     };
     // once everything reachable from the start is followed: the next entry
-    // point no area covers yet (the reset vector, the entries of a table
+    // point no area covers yet (the reset and interrupt vectors, the entries of a table
     // behind a computed jump that lies in code, a range of the names file);
     // false when there is none left
     size_t next_entry = 0;

@@ -215,6 +215,18 @@ bool behind_skip() {
     return form == Form::BIT_TEST || form == Form::REG_SKIP;
 }
 
+// A return (RETLW, and RETURN, RETFIE of the enhanced core) not behind a
+// skip, with an erased word behind it: on a part named by its name the code
+// ends there, the end marker as behind a jump (the PIC16C54 to 57 answered
+// by number go on behind a return, as they always did).
+void end_behind_return(int w) {
+    const FlowKind kind = FLOW_OF(w);
+    int next = 0;
+    if (S.PART == nullptr || (kind != FlowKind::RETLW && kind != FlowKind::LEAVES) || behind_skip()) return;
+    if (!HOLE_AT(S.ADDR) && WORD_AT(S.ADDR, next) && FLOW_OF(next) == FlowKind::ERASED)
+        USE_SYMBOL(S.ADDR, 11, FLAG_END, 0);
+}
+
 // The MOVLW in the last program word of a 10F/12F part: the value the
 // factory measured for OSCCAL, which the reset vector loads into W.
 constexpr int MOVLW_OP4 = 0xC;
@@ -372,6 +384,7 @@ void DECODE_INSTR() {
             HEX_OF(static_cast<uint32_t>(w & ~e->mask), -1);
             S.OPERAND_1 = std::string(e->microchip) + "\t0x" + S.HEX.str();
         }
+        end_behind_return(w);
         return;
     }
     int number = 0;
@@ -403,6 +416,7 @@ void DECODE_INSTR() {
         literal_operand(w & 0xFF);
         S.OPERAND_2 = REG_NAME(128);
         if (op4 == MOVLW_OP4 && CALIBRATION_AT(S.INSTR_ADDR)) S.OPERAND_2 += CALIBRATION_COMMENT;
+        end_behind_return(w);
         break;
     case Form::BIT:
         S.MNEMONIC = MNEMONIC_OF(4 * op4);

@@ -111,6 +111,10 @@ void REOPEN_IMAGE();
 
 // ---- part.cpp: the memory map of the chosen processor -------------------------
 uint32_t PROGRAM_MEMORY_WORDS();
+// Where the part starts code that no jump names: the reset vector, and the
+// interrupt vector of the enhanced core (false where the part has none).
+uint32_t RESET_VECTOR();
+bool INTERRUPT_VECTOR(uint32_t &addr);
 uint32_t CONFIG_WORD_ADDRESS();
 uint32_t ID_ADDRESS();  // the first ID location
 uint32_t ID_COUNT();

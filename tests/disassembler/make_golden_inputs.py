@@ -118,6 +118,11 @@ UNDEFINED_TARGETS = words(
     0x0906,                  # 11: CALL 6
     0x0A03)                  # 12: GOTO 3
 
+# a 16F527 program whose interrupt routine no jump names: GOTO 8; erased
+# words; 4: INCF 10,F; RETFIE (the interrupt vector); erased words; CLRF 10;
+# GOTO 9
+INTERRUPT = words(0x0A08, 0x0FFF, 0x0FFF, 0x0FFF, 0x02B0, 0x001F, 0x0FFF, 0x0FFF, 0x0070, 0x0A09)
+
 CASES = {
     # name: (parameters, stdin, {file: bytes})
     'cmdline_no_parameter': ([], None, {}),
@@ -141,6 +146,8 @@ CASES = {
     'areas_new_symbol_behind_erased_word': (['PAGE', '/C:57,N,N,0,N,Y'], None, {'PAGE.BIN': NEW_SYMBOL_ERASED}),
     'areas_unreached_code': (['PROG', '/C:16F54,N,N,0,N,Y'], None, {'PROG.BIN': UNREACHED}),
     'areas_unreached_code_listing': (['PROG/L', '/C:16F54,N,N,0,N,Y'], None, {'PROG.BIN': UNREACHED}),
+    'areas_interrupt_vector': (['IRQ', '/C:16F527,N,N,0,N,Y'], None, {'IRQ.BIN': INTERRUPT}),
+    'mchip_interrupt_vector': (['IRQ', '/C:16F527,N,N,0,N,Y', '/G'], None, {'IRQ.BIN': INTERRUPT}),
     'empty_image': (['EMPTY', '/C:57,N,N,0,N,Y'], None, {'EMPTY.BIN': b''}),
     'odd_length_without_areas': (['ODD', '/C:57,N,N,0,N,N'], None, {'ODD.BIN': ODD}),
     'odd_length_with_areas': (['ODD', '/C:57,N,N,0,N,Y'], None, {'ODD.BIN': ODD}),
