@@ -205,6 +205,16 @@ bool WRITES_PCL(int w);
 // that is moved into PCL elsewhere).
 std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS();
 
+// ---- tables.cpp --------------------------------------------------------------
+// After the areas: each run of RETLW words that no instruction goes on or
+// skips into becomes a table area with a label on its first word, and the
+// computed jumps into it are noted.
+void FIND_TABLES();
+// A literal a table writes as a character constant ("A").
+bool IS_TABLE_LETTER(int k);
+// The comment of a computed jump that leads into a table: false for none.
+bool TABLE_JUMP_NOTE(uint32_t address, std::string &note);
+
 // ---- code_gaps.cpp -----------------------------------------------------------
 // The stretches of code found (sorted, not overlapping) joined with the words
 // between them that nothing reaches but that read as code; the number of

@@ -69,6 +69,9 @@ void INIT_STATE() {
     S.CUR_AREA = 0;
     S.current_address = 0;
     S.stack.clear();
+    S.table_jumps.clear();
+    S.table_form = TableForm::NONE;
+    S.statement_note.clear();
 
     S.pages.clear();
     S.page_not_known = false;

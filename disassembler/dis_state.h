@@ -74,7 +74,12 @@ struct AreaRecord {
     uint32_t start = 0;
     uint32_t end = 0;  // behind the last word
     bool is_program = false;
+    bool is_table = false;  // a table of RETLW words (a program area)
+    bool is_text = false;   // ... whose entries are text
 };
+
+// How the literal of a RETLW is written: by its I_ label, or in a table directly.
+enum class TableForm { NONE, NUMBERS, TEXT };
 
 // A saved position of the area detection: where to come back to, and the area.
 struct SavedPosition {
@@ -142,6 +147,7 @@ struct McWriter {
     uint32_t run_start = 0;        // ... the address of the first
     std::vector<int> run_words;    // ... the literals or words
     std::string run_label;         // ... the label in front of them
+    TableForm run_form = TableForm::NONE;  // ... the form of the table the areas found (NONE: none)
 };
 
 // A word of an Intel HEX file, by word address.
@@ -216,6 +222,9 @@ struct DisState {
     size_t CUR_AREA = 0;
     uint32_t current_address = 0;
     std::vector<SavedPosition> stack;  // positions to come back to, the last one on top
+    std::map<uint32_t, uint32_t> table_jumps;  // a computed jump in code: the table it leads into
+    TableForm table_form = TableForm::NONE;    // the statement of pass 2 lies in a table
+    std::string statement_note;                // a comment behind the statement (the table of a jump)
 
     // the page flow: by address from START_ADDR; empty when not followed
     std::vector<PageAt> pages;

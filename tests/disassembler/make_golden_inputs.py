@@ -123,6 +123,28 @@ UNDEFINED_TARGETS = words(
 # GOTO 9
 INTERRUPT = words(0x0A08, 0x0FFF, 0x0FFF, 0x0FFF, 0x02B0, 0x001F, 0x0FFF, 0x0FFF, 0x0070, 0x0A09)
 
+
+def image_of(length, fill, pieces):
+    """An image of length words of fill with the words of each piece at its address."""
+    image = [fill] * length
+    for address, piece in pieces:
+        image[address:address + len(piece)] = piece
+    return words(*image)
+
+
+# A 12F508 program with a table of each kind, erased words between:
+TABLES = image_of(0x102, 0x0FFF, [
+    (0x000, [0x0A20]),                                   # GOTO main
+    (0x001, [0x01E2] + [0x0800 | ord(c) for c in "Hello"] + [0x0800]),  # ADDWF PCL,F; a text
+    (0x008, [0x0022]),                                   # MOVWF PCL: W is a base and an index
+    (0x010, [0x0A30, 0x0A32, 0x0A34]),                   # the GOTO table MOVLW 10; ADDWF 10,W; CALL 8 enters
+    (0x020, [0x0C00, 0x0901, 0x0C10, 0x01D0, 0x0908, 0x093A, 0x09FD, 0x0A20]),  # main
+    (0x030, [0x0071, 0x0800, 0x02B1, 0x0800, 0x00F1, 0x0800]),  # three routines
+    (0x036, [0x083F, 0x0806, 0x085B, 0x084F]),          # a table right behind a routine that nothing enters
+    (0x03A, [0x0C3D, 0x01D2, 0x0022, 0x0801, 0x0802, 0x0804]),  # MOVLW 3D; ADDWF 12,W; MOVWF PCL; a table
+    (0x0FD, [0x01E2, 0x0A30, 0x0A32, 0x0BF0, 0x0000]),  # a jump table that ends at 16'100: GOTO 1F0 is none of it
+])
+
 CASES = {
     # name: (parameters, stdin, {file: bytes})
     'cmdline_no_parameter': ([], None, {}),
@@ -148,6 +170,8 @@ CASES = {
     'areas_unreached_code_listing': (['PROG/L', '/C:16F54,N,N,0,N,Y'], None, {'PROG.BIN': UNREACHED}),
     'areas_interrupt_vector': (['IRQ', '/C:16F527,N,N,0,N,Y'], None, {'IRQ.BIN': INTERRUPT}),
     'mchip_interrupt_vector': (['IRQ', '/C:16F527,N,N,0,N,Y', '/G'], None, {'IRQ.BIN': INTERRUPT}),
+    'tables_every_kind': (['TBL', '/C:12F508,N,N,0,N,Y'], None, {'TBL.BIN': TABLES}),
+    'mchip_tables_every_kind': (['TBL', '/C:12F508,N,N,0,N,Y', '/G'], None, {'TBL.BIN': TABLES}),
     'empty_image': (['EMPTY', '/C:57,N,N,0,N,Y'], None, {'EMPTY.BIN': b''}),
     'odd_length_without_areas': (['ODD', '/C:57,N,N,0,N,N'], None, {'ODD.BIN': ODD}),
     'odd_length_with_areas': (['ODD', '/C:57,N,N,0,N,Y'], None, {'ODD.BIN': ODD}),

@@ -18,8 +18,11 @@ A_03:
 	AND.8		#I_0F,W
 	MOVE.8		W,V_11
 	RETMOVE.8	#I_00,W
-	.16		16'083F,16'0806,16'085B
-	.16		16'084F
+A_09:
+	RETMOVE.8	#16'3F,W
+	RETMOVE.8	#16'6,W
+	RETMOVE.8	#16'5B,W
+	RETMOVE.8	#16'4F,W
 	JUMP		A_03
 	JUMP		A_02
 A_0F:
@@ -46,4 +49,4 @@ V_11:
 	.BLK.16		1
 
 	.END
-Lines/Symbols: 20/18
+Lines/Symbols: 22/19
