@@ -458,6 +458,7 @@ void FIND_PROGRAM_AREAS() {
     MERGE_AREAS();
     APPLY_NAMED_RANGES();
     FIND_TABLES();
+    DESCRIBE_DATA();
     S.CUR_AREA = 0;
 }
 

@@ -215,6 +215,13 @@ bool IS_TABLE_LETTER(int k);
 // The comment of a computed jump that leads into a table: false for none.
 bool TABLE_JUMP_NOTE(uint32_t address, std::string &note);
 
+// ---- data_words.cpp ------------------------------------------------------------
+// After the tables: each data area cut into runs of erased words, fills and
+// words no path reaches (a part named by its name).
+void DESCRIBE_DATA();
+// The comment line in front of a data area: false for none.
+bool DATA_NOTE(const AreaRecord &area, bool mchip, std::string &note);
+
 // ---- code_gaps.cpp -----------------------------------------------------------
 // The stretches of code found (sorted, not overlapping) joined with the words
 // between them that nothing reaches but that read as code; the number of

@@ -67,6 +67,7 @@ void INIT_STATE() {
 
     S.areas.clear();
     S.CUR_AREA = 0;
+    S.noted_area = SIZE_MAX;
     S.current_address = 0;
     S.stack.clear();
     S.table_jumps.clear();

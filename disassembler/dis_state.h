@@ -70,12 +70,16 @@ struct LabelCursor {
 
 // ---- areas -----------------------------------------------------------------
 
+// What the words of a data area are (on a part named by its name).
+enum class DataKind { NONE, ERASED, FILL, UNREACHED };
+
 struct AreaRecord {
     uint32_t start = 0;
     uint32_t end = 0;  // behind the last word
     bool is_program = false;
     bool is_table = false;  // a table of RETLW words (a program area)
     bool is_text = false;   // ... whose entries are text
+    DataKind data_kind = DataKind::NONE;
 };
 
 // How the literal of a RETLW is written: by its I_ label, or in a table directly.
@@ -220,6 +224,7 @@ struct DisState {
     // areas
     std::vector<AreaRecord> areas;  // after the detection: the area list in address order
     size_t CUR_AREA = 0;
+    size_t noted_area = SIZE_MAX;  // the data area whose comment pass 2 wrote last
     uint32_t current_address = 0;
     std::vector<SavedPosition> stack;  // positions to come back to, the last one on top
     std::map<uint32_t, uint32_t> table_jumps;  // a computed jump in code: the table it leads into

@@ -248,6 +248,14 @@ void RUN_PASSES() {
                     ++S.CUR_AREA;
                 }
                 const bool program = S.NO_AREAS || S.areas[S.CUR_AREA].is_program;
+                std::string note;
+                if (!S.NO_AREAS && S.noted_area != S.CUR_AREA && DATA_NOTE(S.areas[S.CUR_AREA], S.OPT_MCHIP, note)) {
+                    S.noted_area = S.CUR_AREA;
+                    if (S.OPT_MCHIP)
+                        MCHIP_LINE(note);
+                    else
+                        WRITE_INDENTED(note);
+                }
                 S.table_form = TableForm::NONE;
                 if (!S.NO_AREAS && S.areas[S.CUR_AREA].is_table)
                     S.table_form = S.areas[S.CUR_AREA].is_text ? TableForm::TEXT : TableForm::NUMBERS;

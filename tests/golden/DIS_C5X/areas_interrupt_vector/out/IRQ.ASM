@@ -8,9 +8,11 @@
 	.LOC	16'0
 
 	JUMP		A_08
+; erased: 3 words of 16'FFF
 	.16		16'0FFF,16'0FFF,16'0FFF
 	INC.8		V_10
 	RETI
+; erased: 2 words of 16'FFF
 	.16		16'0FFF,16'0FFF
 A_08:
 	CLR.8		V_10

@@ -27,12 +27,15 @@ A_09:
 	JUMP		A_02
 A_0F:
 	JUMP		A_03
+; a fill: 16 words of 16'0
 	.FILL.16	16'03,16'0000
 	.FILL.16	16'03,16'0000
 	.FILL.16	16'03,16'0000
 	.FILL.16	16'03,16'0000
 	.FILL.16	16'03,16'0000
-	.16		16'0000,16'0FFF,16'0FFF
+	.FILL.16	16'01,16'0000
+; erased: 2 words of 16'FFF
+	.16		16'0FFF,16'0FFF
 
 
 
@@ -49,4 +52,4 @@ V_11:
 	.BLK.16		1
 
 	.END
-Lines/Symbols: 22/19
+Lines/Symbols: 23/19
