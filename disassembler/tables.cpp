@@ -8,8 +8,9 @@
 //
 // The first RETLW behind an instruction that goes on to it (or the two
 // behind a skip) ends the routine in front: the table starts behind them.
-// A run of sixteen equal words or more is a fill, not a table; a range the
-// names file calls DATA stays data. The PIC16C54 to 57 answered by number
+// A run of sixteen equal words or more is a fill, not a table. A TABLE
+// range of the names file is a table, whatever its words; its CODE and DATA
+// ranges stay what they say. The PIC16C54 to 57 answered by number
 // keep the areas and the I_ literals they always had.
 #include <algorithm>
 #include <cctype>
@@ -30,10 +31,15 @@ bool is_retlw(uint32_t address) {
     return !HOLE_AT(address) && WORD_AT(address, w) && FLOW_OF(w) == FlowKind::RETLW;
 }
 
-bool named_data(uint32_t address) {
-    for (const AddressRange &r : S.names.data)
+bool in_ranges(const std::vector<AddressRange> &ranges, uint32_t address) {
+    for (const AddressRange &r : ranges)
         if (address >= r.from && address <= r.to) return true;
     return false;
+}
+
+// The names file's CODE and DATA ranges win over the tables found.
+bool named_code_or_data(uint32_t address) {
+    return in_ranges(S.names.code, address) || in_ranges(S.names.data, address);
 }
 
 // The area list as one flag per word: program or not.
@@ -106,32 +112,47 @@ bool IS_TABLE_LETTER(int k) { return k >= 0x20 && k <= 0x7E && k != '"' && k != 
 
 void FIND_TABLES() {
     S.table_jumps.clear();
-    if (S.PART == nullptr) return;
+    if (S.PART == nullptr && S.names.tables.empty()) return;
     ProgramMap map;
     map.program.assign(S.END_ADDR - S.START_ADDR, false);
     for (const AreaRecord &a : S.areas)
         if (a.is_program)
             for (uint32_t x = a.start; x < a.end; ++x) map.program[x - S.START_ADDR] = true;
 
+    // the TABLE ranges of the names file, then the tables found (on a part named by its name)
     std::vector<AreaRecord> tables;
+    auto add = [&tables](uint32_t start, uint32_t end) {
+        AreaRecord table{start, end, true};
+        table.is_table = true;
+        table.is_text = text_table(start, end);
+        tables.push_back(table);
+    };
     for (uint32_t a = S.START_ADDR; a < S.END_ADDR;) {
-        if (!is_retlw(a) || named_data(a)) {
+        if (!in_ranges(S.names.tables, a) || named_code_or_data(a)) {
             ++a;
             continue;
         }
         uint32_t end = a;
-        while (end < S.END_ADDR && is_retlw(end) && !named_data(end)) ++end;
+        while (end < S.END_ADDR && in_ranges(S.names.tables, end) && !named_code_or_data(end)) ++end;
+        add(a, end);
+        a = end;
+    }
+    const size_t named = tables.size();
+    for (uint32_t a = S.START_ADDR; a < S.END_ADDR && S.PART != nullptr;) {
+        if (!is_retlw(a) || named_code_or_data(a) || in_ranges(S.names.tables, a)) {
+            ++a;
+            continue;
+        }
+        uint32_t end = a;
+        while (end < S.END_ADDR && is_retlw(end) && !named_code_or_data(end) && !in_ranges(S.names.tables, end)) ++end;
         uint32_t start = a;
         while (start < end && reached_in_line(map, start)) ++start;
-        if (end - start >= TABLE_ENTRIES && !is_fill(start, end)) {
-            AreaRecord table{start, end, true};
-            table.is_table = true;
-            table.is_text = text_table(start, end);
-            tables.push_back(table);
-        }
+        if (end - start >= TABLE_ENTRIES && !is_fill(start, end)) add(start, end);
         a = end;
     }
     if (tables.empty()) return;
+    std::inplace_merge(tables.begin(), tables.begin() + static_cast<std::ptrdiff_t>(named), tables.end(),
+                       [](const AreaRecord &x, const AreaRecord &y) { return x.start < y.start; });
     lay_tables_over(tables);
 
     // a label on the first word of each table

@@ -145,6 +145,12 @@ TABLES = image_of(0x102, 0x0FFF, [
     (0x0FD, [0x01E2, 0x0A30, 0x0A32, 0x0BF0, 0x0000]),  # a jump table that ends at 16'100: GOTO 1F0 is none of it
 ])
 
+# A names file's TABLE range makes a table of one RETLW (no table found),
+# its DATA and CODE ranges win over two tables found; the third is written
+# as a TABLE line.
+NAMED_TABLES = words(0x0A00, 0x0841, 0x0FFF, 0x0801, 0x0802, 0x0FFF, 0x0803, 0x0804, 0x0FFF, 0x0805, 0x0806)
+NAMED_TABLES_NAMES = b"TABLE 1 1\r\nDATA 3 4\r\nCODE 6 7\r\n"
+
 CASES = {
     # name: (parameters, stdin, {file: bytes})
     'cmdline_no_parameter': ([], None, {}),
@@ -172,6 +178,8 @@ CASES = {
     'mchip_interrupt_vector': (['IRQ', '/C:16F527,N,N,0,N,Y', '/G'], None, {'IRQ.BIN': INTERRUPT}),
     'tables_every_kind': (['TBL', '/C:12F508,N,N,0,N,Y'], None, {'TBL.BIN': TABLES}),
     'mchip_tables_every_kind': (['TBL', '/C:12F508,N,N,0,N,Y', '/G'], None, {'TBL.BIN': TABLES}),
+    'names_tables': (['TBL', '/C:12F508,N,N,0,N,Y', '/W:GEN.NAM'], None,
+                     {'TBL.BIN': NAMED_TABLES, 'TBL.NAM': NAMED_TABLES_NAMES}),
     'empty_image': (['EMPTY', '/C:57,N,N,0,N,Y'], None, {'EMPTY.BIN': b''}),
     'odd_length_without_areas': (['ODD', '/C:57,N,N,0,N,N'], None, {'ODD.BIN': ODD}),
     'odd_length_with_areas': (['ODD', '/C:57,N,N,0,N,Y'], None, {'ODD.BIN': ODD}),
