@@ -130,6 +130,17 @@ void PLACE_IMAGE();
 bool IDLOCS_VALUE(uint32_t &value);
 // The header lines of the words set aside: .CONFIG, .IDLOCS, data words.
 void WRITE_BEYOND();
+// The part's data EEPROM or flash data memory: its words in the image, and
+// the bytes they hold, each run at the address gpasm's ORG gives it there
+// (on the 12-bit core the address counts bytes: two to a word of the image).
+bool IN_DATA_MEMORY(uint32_t addr);
+struct ByteRun {
+    uint32_t address;
+    std::vector<int> bytes;
+};
+std::vector<ByteRun> DATA_MEMORY_RUNS();
+// The DB (or DE, a byte to a word) lines of a run, 16 bytes each.
+std::vector<std::string> DATA_MEMORY_LINES(const ByteRun &run);
 
 // ---- symbols.cpp -------------------------------------------------------------
 void CREATE_SYMBOL_TABLES();

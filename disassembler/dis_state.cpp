@@ -36,6 +36,7 @@ void INIT_STATE() {
     S.is_hex = false;
     S.hex_typed = false;
     S.hex_words.clear();
+    S.hex_half_words.clear();
     S.holes.clear();
     S.beyond.clear();
 

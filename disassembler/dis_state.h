@@ -188,6 +188,7 @@ struct DisState {
     bool is_hex = false;          // the file was read as Intel HEX
     bool hex_typed = false;       // the name was typed with .HEX
     HexWords hex_words;           // the words of an Intel HEX file
+    std::map<uint32_t, int> hex_half_words;  // ... of which the file gives one byte: 0 the low, 1 the high
     std::vector<bool> holes;      // by word from the start address: no word there (Intel HEX leaves it out)
     std::vector<std::pair<uint32_t, uint16_t>> beyond;  // words not disassembled as program, by address
 

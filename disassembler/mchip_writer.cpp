@@ -369,9 +369,13 @@ void MCHIP_FINISH() {
     std::string lines;
     std::swap(lines, S.mchip.body);
     for (const auto &w : S.beyond)
-        if (w.first != config && !(as_idlocs && w.first >= ids && w.first < ids + id_count))
+        if (w.first != config && !(as_idlocs && w.first >= ids && w.first < ids + id_count) && !IN_DATA_MEMORY(w.first))
             add_to_run(McRun::DATA, w.first, w.second, false, "");
     flush_run();
+    for (const ByteRun &run : DATA_MEMORY_RUNS()) {
+        body_line("\tORG\t" + hex(run.address, 3));
+        for (const std::string &line : DATA_MEMORY_LINES(run)) body_line("\t" + line);
+    }
     std::swap(lines, S.mchip.body);
     if (!lines.empty()) {
         out.writeln("\tERRORLEVEL\t-220\t; words behind program memory: the ID locations and others");
