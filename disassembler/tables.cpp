@@ -112,7 +112,7 @@ bool IS_TABLE_LETTER(int k) { return k >= 0x20 && k <= 0x7E && k != '"' && k != 
 
 void FIND_TABLES() {
     S.table_jumps.clear();
-    if (S.PART == nullptr && S.names.tables.empty()) return;
+    if ((S.PART == nullptr && S.names.tables.empty()) || S.END_ADDR <= S.START_ADDR) return;
     ProgramMap map;
     map.program.assign(S.END_ADDR - S.START_ADDR, false);
     for (const AreaRecord &a : S.areas)
