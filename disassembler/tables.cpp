@@ -31,16 +31,18 @@ bool is_retlw(uint32_t address) {
     return !HOLE_AT(address) && WORD_AT(address, w) && FLOW_OF(w) == FlowKind::RETLW;
 }
 
-bool in_ranges(const std::vector<AddressRange> &ranges, uint32_t address) {
-    for (const AddressRange &r : ranges)
-        if (address >= r.from && address <= r.to) return true;
-    return false;
-}
-
-// The names file's CODE and DATA ranges win over the tables found.
-bool named_code_or_data(uint32_t address) {
-    return in_ranges(S.names.code, address) || in_ranges(S.names.data, address);
-}
+// The ranges of the names file as one mark per word of the image.
+constexpr uint8_t NAMED_CODE_OR_DATA = 1;  // CODE and DATA ranges win over the tables found
+constexpr uint8_t NAMED_TABLE = 2;
+struct NamedMarks {
+    std::vector<uint8_t> marks;
+    void mark(const std::vector<AddressRange> &ranges, uint8_t mark) {
+        for (const AddressRange &r : ranges)
+            for (uint64_t a = std::max(r.from, S.START_ADDR); a <= r.to && a < S.END_ADDR; ++a)
+                marks[a - S.START_ADDR] |= mark;
+    }
+    bool has(uint32_t address, uint8_t mark) const { return (marks[address - S.START_ADDR] & mark) != 0; }
+};
 
 // The area list as one flag per word: program or not.
 struct ProgramMap {
@@ -119,6 +121,14 @@ void FIND_TABLES() {
         if (a.is_program)
             for (uint32_t x = a.start; x < a.end; ++x) map.program[x - S.START_ADDR] = true;
 
+    NamedMarks named_marks;
+    named_marks.marks.assign(S.END_ADDR - S.START_ADDR, 0);
+    named_marks.mark(S.names.code, NAMED_CODE_OR_DATA);
+    named_marks.mark(S.names.data, NAMED_CODE_OR_DATA);
+    named_marks.mark(S.names.tables, NAMED_TABLE);
+    auto named_code_or_data = [&named_marks](uint32_t a) { return named_marks.has(a, NAMED_CODE_OR_DATA); };
+    auto named_table = [&named_marks](uint32_t a) { return named_marks.has(a, NAMED_TABLE); };
+
     // the TABLE ranges of the names file, then the tables found (on a part named by its name)
     std::vector<AreaRecord> tables;
     auto add = [&tables](uint32_t start, uint32_t end) {
@@ -128,23 +138,23 @@ void FIND_TABLES() {
         tables.push_back(table);
     };
     for (uint32_t a = S.START_ADDR; a < S.END_ADDR;) {
-        if (!in_ranges(S.names.tables, a) || named_code_or_data(a)) {
+        if (!named_table(a) || named_code_or_data(a)) {
             ++a;
             continue;
         }
         uint32_t end = a;
-        while (end < S.END_ADDR && in_ranges(S.names.tables, end) && !named_code_or_data(end)) ++end;
+        while (end < S.END_ADDR && named_table(end) && !named_code_or_data(end)) ++end;
         add(a, end);
         a = end;
     }
     const size_t named = tables.size();
     for (uint32_t a = S.START_ADDR; a < S.END_ADDR && S.PART != nullptr;) {
-        if (!is_retlw(a) || named_code_or_data(a) || in_ranges(S.names.tables, a)) {
+        if (!is_retlw(a) || named_code_or_data(a) || named_table(a)) {
             ++a;
             continue;
         }
         uint32_t end = a;
-        while (end < S.END_ADDR && is_retlw(end) && !named_code_or_data(end) && !in_ranges(S.names.tables, end)) ++end;
+        while (end < S.END_ADDR && is_retlw(end) && !named_code_or_data(end) && !named_table(end)) ++end;
         uint32_t start = a;
         while (start < end && reached_in_line(map, start)) ++start;
         if (end - start >= TABLE_ENTRIES && !is_fill(start, end)) add(start, end);
