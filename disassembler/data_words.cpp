@@ -2,7 +2,8 @@
 // found is erased words (16'FFF, never written), fills (one word again and
 // again) and words no path reaches. On a part named by its name each data
 // area is cut into such runs, and a comment in front of each says which it
-// is. The PIC16C54 to 57 answered by number write their data as they always
+// is; a run of erased words inside code (two XORLW 16'FF in a row, which
+// undo each other) is erased words too, where no jump leads into it. The PIC16C54 to 57 answered by number write their data as they always
 // did.
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +31,34 @@ uint32_t same_words_end(uint32_t from, uint32_t end) {
     return a;
 }
 
+// No jump leads to a word of the run, and the names file names none.
+bool unnamed(uint32_t from, uint32_t end) {
+    std::string name;
+    for (uint32_t a = from; a < end; ++a)
+        if (HAS_TARGET_AT(a) || LABEL_NAME(a, name)) return false;
+    return true;
+}
+
+// A program area with its runs of erased words as data areas of their own.
+void cut_erased_runs(const AreaRecord &area, std::vector<AreaRecord> &out) {
+    uint32_t code = area.start;
+    for (uint32_t a = area.start; a < area.end && !area.is_table;) {
+        const uint32_t run_end = same_words_end(a, area.end);
+        if (word_at(a) != 0xFFF || run_end - a < ERASED_RUN || !unnamed(a, run_end)) {
+            a = std::max(run_end, a + 1);
+            continue;
+        }
+        if (code < a) out.push_back({code, a, true});
+        out.push_back({a, run_end, false, false, false, DataKind::ERASED});
+        a = code = run_end;
+    }
+    if (code < area.end) {
+        AreaRecord rest = area;
+        rest.start = code;
+        out.push_back(rest);
+    }
+}
+
 }  // namespace
 
 void DESCRIBE_DATA() {
@@ -37,7 +66,7 @@ void DESCRIBE_DATA() {
     std::vector<AreaRecord> out;
     for (const AreaRecord &area : S.areas) {
         if (area.is_program) {
-            out.push_back(area);
+            cut_erased_runs(area, out);
             continue;
         }
         // runs of erased words and fills; the words between them reach no path

@@ -207,3 +207,14 @@ TEST(Areas, RetlwRunsNoInstructionGoesOnIntoAreTables) {
     Result r = detect({0x0A00, 0x0801, 0x0802, 0x0803});
     EXPECT_EQ(r.areas, "P0-1 D1-4");
 }
+
+// On a part named by its name, erased words that code runs into (two
+// XORLW 16'FF in a row) are erased words, unless a jump leads there.
+TEST(Areas, ErasedWordsInsideCodeAreData) {
+    dis_test::Options options;
+    options.part = parts::find_part("12F508");
+    EXPECT_EQ(detect({0x0000, 0x0FFF, 0x0FFF, 0x0A00}, options).areas, "P0-1 D1-3 P3-4");
+    EXPECT_EQ(detect({0x0000, 0x0FFF, 0x0A00}, options).areas, "P0-3");          // one XORLW 16'FF is code
+    EXPECT_EQ(detect({0x0A02, 0x0000, 0x0FFF, 0x0FFF, 0x0A00}, options).areas, "P0-5");  // a jump leads there
+    EXPECT_EQ(detect({0x0000, 0x0FFF, 0x0FFF, 0x0A00}).areas, "P0-4");  // the PIC16C54 to 57 by number
+}
