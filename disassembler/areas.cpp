@@ -18,7 +18,7 @@ using platform::con_writeln;
 namespace {
 
 // A place where code starts that no jump or call of the image names: the
-// reset vector, a CODE range of the names file, the entries of a table
+// reset vector, the interrupt vector, a CODE range of the names file, the entries of a table
 // behind a computed jump.
 struct EntryPoint {
     uint32_t addr;
@@ -213,10 +213,40 @@ bool is_movlw(int w) { return (w & 0xFF00) == 0x0C00; }
 bool is_movf_to_w(int w) { return (w & 0xFFE0) == 0x0200; }
 bool is_movwf(int w) { return (w & 0xFFE0) == 0x0020; }
 bool is_table_entry(int w) { return (w & 0xFF00) == 0x0800 || (w & 0xFE00) == 0x0A00; }  // RETLW, GOTO
+bool is_call(int w) { return (w & 0xFF00) == 0x0900; }
+// W := W op f: ADDWF f,W, IORWF f,W (an index added to a base in W)
+bool adds_register_to_w(int w) { return (w & 0xFFE0) == 0x01C0 || (w & 0xFFE0) == 0x0100; }
+bool is_iorlw(int w) { return (w & 0xFF00) == 0x0D00; }
+
+// A base that W holds plus an index where the word at an address uses W:
+// MOVLW base then ADDWF or IORWF of a register into W, or IORLW base.
+bool w_is_base_and_index(uint32_t at, uint32_t &base) {
+    int one = 0, two = 0;
+    if (at < S.START_ADDR + 1 || HOLE_AT(at - 1) || !WORD_AT(at - 1, one)) return false;
+    if (is_iorlw(one)) {
+        base = static_cast<uint32_t>(one & 0xFF);
+        return true;
+    }
+    if (!adds_register_to_w(one) || at < S.START_ADDR + 2 || HOLE_AT(at - 2) || !WORD_AT(at - 2, two) ||
+        !is_movlw(two))
+        return false;
+    base = static_cast<uint32_t>(two & 0xFF);
+    return true;
+}
 
 // A write to PCL sets bits 7..0 of the program counter and clears bit 8;
 // the page bits are taken to be those of the instruction.
 uint32_t in_page(uint32_t at, uint32_t low) { return (at & ~0x1FFu) | (low & 0xFF); }
+
+// The table words (RETLW, GOTO) from an address on, up to the next 256-word
+// boundary, which a write to PCL cannot pass.
+void add_table_words(uint32_t from, std::vector<uint32_t> &entries) {
+    int w = 0;
+    for (uint32_t e = from; in_image(e) && !HOLE_AT(e) && WORD_AT(e, w) && is_table_entry(w); ++e) {
+        entries.push_back(e);
+        if (((e + 1) & 0xFF) == 0) break;
+    }
+}
 
 // Code that only a computed jump reaches: where a word must be code for the
 // entries to count, and the entries.
@@ -229,7 +259,9 @@ struct JumpSource {
 // Every computed jump of the image gives the table behind it (the RETLW and
 // GOTO words that follow, up to the next 256-word boundary) and, behind a
 // MOVLW, the one address W makes. A register moved into PCL (MOVF r,W then
-// MOVWF PCL) holds code addresses: each MOVLW k, MOVWF r gives one.
+// MOVWF PCL) holds code addresses: each MOVLW k, MOVWF r gives one. Where W
+// is a base and an index (MOVLW base, ADDWF i,W, then MOVWF PCL, or a CALL
+// of a routine that starts with MOVWF PCL), the table words from the base on.
 std::vector<JumpSource> find_jump_sources() {
     std::vector<JumpSource> sources;
     std::vector<bool> jump_register(32, false);
@@ -238,6 +270,17 @@ std::vector<JumpSource> find_jump_sources() {
         if (w == MOVWF_PCL && WORD_AT(a - 1, before) && is_movf_to_w(before)) jump_register[before & 31] = true;
 
     for (uint32_t a = S.START_ADDR; in_image(a) && WORD_AT(a, w); ++a) {
+        uint32_t base = 0;
+        int first = 0;
+        if (is_call(w) && w_is_base_and_index(a, base)) {
+            const uint32_t routine = in_page(a, static_cast<uint32_t>(w & 0xFF));
+            if (in_image(routine) && WORD_AT(routine, first) && first == MOVWF_PCL) {
+                JumpSource source{a, {}, false};
+                add_table_words(in_page(routine, base), source.entries);
+                if (!source.entries.empty()) sources.push_back(source);
+            }
+            continue;
+        }
         const bool into_jump_register = is_movwf(w) && (w & 31) != PCL && jump_register[w & 31];
         if (!into_jump_register && !WRITES_PCL(w)) continue;  // most words: neither
         bool after_movlw = a != S.START_ADDR && WORD_AT(a - 1, before) && is_movlw(before);
@@ -251,11 +294,8 @@ std::vector<JumpSource> find_jump_sources() {
         if (after_movlw && w == MOVWF_PCL) source.entries.push_back(in_page(a, k));
         if (after_movlw && w == ADDWF_PCL_F) source.entries.push_back(in_page(a, a + 1 + k));
         if (after_movlw && w == SUBWF_PCL_F) source.entries.push_back(in_page(a, a + 1 - k));
-        int e_word = 0;
-        for (uint32_t e = a + 1; in_image(e) && WORD_AT(e, e_word) && is_table_entry(e_word); ++e) {
-            source.entries.push_back(e);
-            if (((e + 1) & 0xFF) == 0) break;
-        }
+        if (w == MOVWF_PCL && w_is_base_and_index(a, base)) add_table_words(in_page(a, base), source.entries);
+        add_table_words(a + 1, source.entries);
         if (!source.entries.empty()) sources.push_back(source);
     }
     return sources;
@@ -294,13 +334,17 @@ std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS() {
 void FIND_PROGRAM_AREAS() {
     con_writeln("");
     std::vector<JumpSource> tables = find_jump_sources();
-    // the reset vector is the last word of program memory
-    uint32_t reset_vector = PROGRAM_MEMORY_WORDS() - 1;
+    // the entries of the part: its reset vector, its interrupt vector
+    const uint32_t reset_vector = RESET_VECTOR();
+    uint32_t interrupt_vector = 0;
+    const bool interrupts = INTERRUPT_VECTOR(interrupt_vector) && in_image(interrupt_vector);
     std::vector<EntryPoint> entries;
     if (in_image(reset_vector)) entries.push_back({reset_vector, 'R'});
+    if (interrupts) entries.push_back({interrupt_vector, 'I'});
     for (const AddressRange &r : S.names.code) entries.push_back({r.from, 'N'});  // forced code
     std::string legend = "Find Program areas: b(ack) E(nd) J(ump or call) s(ubtree) T(runcated)";
     if (!entries.empty() || !tables.empty()) legend += " R(eset vector) C(omputed jump table)";
+    if (interrupts) legend += " I(nterrupt vector)";
     if (!S.names.code.empty()) legend += " N(ames file)";
     // the trace goes out behind the legend, which names F only where the
     // page flow gave a start
@@ -339,7 +383,7 @@ void FIND_PROGRAM_AREAS() {
         return true;
     };
     // once everything reachable from the start is followed: the next entry
-    // point no area covers yet (the reset vector, the entries of a table
+    // point no area covers yet (the reset and interrupt vectors, the entries of a table
     // behind a computed jump that lies in code, a range of the names file);
     // false when there is none left
     size_t next_entry = 0;
@@ -413,6 +457,8 @@ void FIND_PROGRAM_AREAS() {
                      [](const AreaRecord &a, const AreaRecord &b) { return a.start < b.start; });
     MERGE_AREAS();
     APPLY_NAMED_RANGES();
+    FIND_TABLES();
+    DESCRIBE_DATA();
     S.CUR_AREA = 0;
 }
 

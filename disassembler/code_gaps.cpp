@@ -12,7 +12,7 @@
 //   - each word is an instruction of the part (no hole, no data word, no
 //     16'FFF, not the calibration word of the part);
 //   - it is not a table: RETLW words alone are one, even where no computed
-//     jump was seen to enter them;
+//     jump was seen to enter them (tables.cpp shows them as tables);
 //   - it is not a fill: sixteen or more equal words in a row;
 //   - every GOTO and CALL in it leads into code (a known stretch, or an
 //     instruction among the words between), on its own page or the one a

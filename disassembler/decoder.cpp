@@ -189,6 +189,17 @@ void literal_operand(int k) {
         S.OPERAND_1 += name;
         return;
     }
+    // a table's entries: the value itself, a letter of a text as "A"
+    if (S.table_form == TableForm::TEXT && IS_TABLE_LETTER(k)) {
+        S.OPERAND_1 += '"';
+        S.OPERAND_1 += static_cast<char>(k);
+        S.OPERAND_1 += '"';
+        return;
+    }
+    if (S.table_form != TableForm::NONE) {
+        S.OPERAND_1 += HEX_TEXT(static_cast<uint32_t>(k));
+        return;
+    }
     USE_SYMBOL(static_cast<uint32_t>(k), 8, 0, 3);
     S.OPERAND_1 += S.LABEL;
 }
@@ -213,6 +224,20 @@ bool behind_skip() {
     int number = 0;
     const Form form = find_entry(w, number).form;
     return form == Form::BIT_TEST || form == Form::REG_SKIP;
+}
+
+// On a part named by its name, code not behind a skip ends at a computed
+// jump (a write to PCL goes where W puts it, never on to the next word) and
+// at a return (RETLW, and RETURN, RETFIE of the enhanced core) with an
+// erased word behind it: the end marker, as behind a jump. The PIC16C54 to
+// 57 answered by number go on behind both, as they always did.
+void end_behind_leave(int w) {
+    const FlowKind kind = FLOW_OF(w);
+    int next = 0;
+    if (S.PART == nullptr || behind_skip()) return;
+    const bool erased_behind = !HOLE_AT(S.ADDR) && WORD_AT(S.ADDR, next) && FLOW_OF(next) == FlowKind::ERASED;
+    if (WRITES_PCL(w) || ((kind == FlowKind::RETLW || kind == FlowKind::LEAVES) && erased_behind))
+        USE_SYMBOL(S.ADDR, 11, FLAG_END, 0);
 }
 
 // The MOVLW in the last program word of a 10F/12F part: the value the
@@ -348,6 +373,7 @@ void SET_SUFFIX(int type) {
 
 void CLEAR_STATEMENT() {
     S.page_not_known = false;
+    S.statement_note.clear();
     S.MNEMONIC.clear();
     S.SIZE_SUFFIX.clear();
     S.CONDITION.clear();
@@ -372,6 +398,7 @@ void DECODE_INSTR() {
             HEX_OF(static_cast<uint32_t>(w & ~e->mask), -1);
             S.OPERAND_1 = std::string(e->microchip) + "\t0x" + S.HEX.str();
         }
+        end_behind_leave(w);
         return;
     }
     int number = 0;
@@ -467,6 +494,7 @@ void DECODE_INSTR() {
         DATA_WORD();
         break;
     }
+    end_behind_leave(w);
 }
 
 }  // namespace dis

@@ -111,6 +111,10 @@ void REOPEN_IMAGE();
 
 // ---- part.cpp: the memory map of the chosen processor -------------------------
 uint32_t PROGRAM_MEMORY_WORDS();
+// Where the part starts code that no jump names: the reset vector, and the
+// interrupt vector of the enhanced core (false where the part has none).
+uint32_t RESET_VECTOR();
+bool INTERRUPT_VECTOR(uint32_t &addr);
 uint32_t CONFIG_WORD_ADDRESS();
 uint32_t ID_ADDRESS();  // the first ID location
 uint32_t ID_COUNT();
@@ -126,6 +130,17 @@ void PLACE_IMAGE();
 bool IDLOCS_VALUE(uint32_t &value);
 // The header lines of the words set aside: .CONFIG, .IDLOCS, data words.
 void WRITE_BEYOND();
+// The part's data EEPROM or flash data memory: its words in the image, and
+// the bytes they hold, each run at the address gpasm's ORG gives it there
+// (on the 12-bit core the address counts bytes: two to a word of the image).
+bool IN_DATA_MEMORY(uint32_t addr);
+struct ByteRun {
+    uint32_t address;
+    std::vector<int> bytes;
+};
+std::vector<ByteRun> DATA_MEMORY_RUNS();
+// The DB (or DE, a byte to a word) lines of a run, 16 bytes each.
+std::vector<std::string> DATA_MEMORY_LINES(const ByteRun &run);
 
 // ---- symbols.cpp -------------------------------------------------------------
 void CREATE_SYMBOL_TABLES();
@@ -200,6 +215,23 @@ bool WRITES_PCL(int w);
 // the instruction that makes it (a write to PCL, or a MOVLW of an address
 // that is moved into PCL elsewhere).
 std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS();
+
+// ---- tables.cpp --------------------------------------------------------------
+// After the areas: each run of RETLW words that no instruction goes on or
+// skips into becomes a table area with a label on its first word, and the
+// computed jumps into it are noted.
+void FIND_TABLES();
+// A literal a table writes as a character constant ("A").
+bool IS_TABLE_LETTER(int k);
+// The comment of a computed jump that leads into a table: false for none.
+bool TABLE_JUMP_NOTE(uint32_t address, std::string &note);
+
+// ---- data_words.cpp ------------------------------------------------------------
+// After the tables: each data area cut into runs of erased words, fills and
+// words no path reaches (a part named by its name).
+void DESCRIBE_DATA();
+// The comment line in front of a data area: false for none.
+bool DATA_NOTE(const AreaRecord &area, bool mchip, std::string &note);
 
 // ---- code_gaps.cpp -----------------------------------------------------------
 // The stretches of code found (sorted, not overlapping) joined with the words

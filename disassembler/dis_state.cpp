@@ -36,6 +36,7 @@ void INIT_STATE() {
     S.is_hex = false;
     S.hex_typed = false;
     S.hex_words.clear();
+    S.hex_half_words.clear();
     S.holes.clear();
     S.beyond.clear();
 
@@ -67,8 +68,12 @@ void INIT_STATE() {
 
     S.areas.clear();
     S.CUR_AREA = 0;
+    S.noted_area = SIZE_MAX;
     S.current_address = 0;
     S.stack.clear();
+    S.table_jumps.clear();
+    S.table_form = TableForm::NONE;
+    S.statement_note.clear();
 
     S.pages.clear();
     S.page_not_known = false;

@@ -70,11 +70,20 @@ struct LabelCursor {
 
 // ---- areas -----------------------------------------------------------------
 
+// What the words of a data area are (on a part named by its name).
+enum class DataKind { NONE, ERASED, FILL, UNREACHED };
+
 struct AreaRecord {
     uint32_t start = 0;
     uint32_t end = 0;  // behind the last word
     bool is_program = false;
+    bool is_table = false;  // a table of RETLW words (a program area)
+    bool is_text = false;   // ... whose entries are text
+    DataKind data_kind = DataKind::NONE;
 };
+
+// How the literal of a RETLW is written: by its I_ label, or in a table directly.
+enum class TableForm { NONE, NUMBERS, TEXT };
 
 // A saved position of the area detection: where to come back to, and the area.
 struct SavedPosition {
@@ -142,6 +151,7 @@ struct McWriter {
     uint32_t run_start = 0;        // ... the address of the first
     std::vector<int> run_words;    // ... the literals or words
     std::string run_label;         // ... the label in front of them
+    TableForm run_form = TableForm::NONE;  // ... the form of the table the areas found (NONE: none)
 };
 
 // A word of an Intel HEX file, by word address.
@@ -178,6 +188,7 @@ struct DisState {
     bool is_hex = false;          // the file was read as Intel HEX
     bool hex_typed = false;       // the name was typed with .HEX
     HexWords hex_words;           // the words of an Intel HEX file
+    std::map<uint32_t, int> hex_half_words;  // ... of which the file gives one byte: 0 the low, 1 the high
     std::vector<bool> holes;      // by word from the start address: no word there (Intel HEX leaves it out)
     std::vector<std::pair<uint32_t, uint16_t>> beyond;  // words not disassembled as program, by address
 
@@ -214,8 +225,12 @@ struct DisState {
     // areas
     std::vector<AreaRecord> areas;  // after the detection: the area list in address order
     size_t CUR_AREA = 0;
+    size_t noted_area = SIZE_MAX;  // the data area whose comment pass 2 wrote last
     uint32_t current_address = 0;
     std::vector<SavedPosition> stack;  // positions to come back to, the last one on top
+    std::map<uint32_t, uint32_t> table_jumps;  // a computed jump in code: the table it leads into
+    TableForm table_form = TableForm::NONE;    // the statement of pass 2 lies in a table
+    std::string statement_note;                // a comment behind the statement (the table of a jump)
 
     // the page flow: by address from START_ADDR; empty when not followed
     std::vector<PageAt> pages;

@@ -169,6 +169,9 @@ HexResult READ_INTEL_HEX(const std::vector<uint8_t> &text) {
             at->second = static_cast<uint16_t>((at->second & 0xFF00) | b.second);
         else
             at->second = static_cast<uint16_t>((at->second & 0x00FF) | (b.second << 8));
+        // the byte given alone so far; the other one of its word makes it whole
+        auto half = result.half_words.emplace(word, static_cast<int>(b.first % 2));
+        if (!half.second) result.half_words.erase(half.first);
     }
     result.ok = true;
     return result;

@@ -14,6 +14,7 @@ struct HexResult {
     int line = 0;           // the line of the first fault
     std::string fault;      // what is wrong with it
     std::map<uint32_t, uint16_t> words;
+    std::map<uint32_t, int> half_words;  // a word of which one byte is given: 0 its low byte, 1 its high byte
 };
 
 // Reads the whole text. A word of which the file gives only one byte keeps

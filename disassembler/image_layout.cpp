@@ -7,6 +7,7 @@
 // ID locations and any other word outside are not disassembled but written in
 // the header, so that they come back as the same words.
 #include <algorithm>
+#include <cstdio>
 
 #include "dis.h"
 
@@ -17,6 +18,33 @@ namespace {
 constexpr int ERASED_WORD = 0x0FFF;
 
 }  // namespace
+
+bool IN_DATA_MEMORY(uint32_t addr) {
+    if (S.PART == nullptr || S.PART->data_memory == parts::NO_ADDRESS) return false;
+    const uint32_t words = S.PART->data_packed ? S.PART->data_bytes / 2 : S.PART->data_bytes;
+    return addr >= S.PART->data_memory && addr < S.PART->data_memory + words;
+}
+
+std::vector<ByteRun> DATA_MEMORY_RUNS() {
+    std::vector<ByteRun> runs;
+    auto put = [&runs](uint32_t address, int byte) {
+        if (runs.empty() || runs.back().address + runs.back().bytes.size() != address) runs.push_back({address, {}});
+        runs.back().bytes.push_back(byte);
+    };
+    for (const auto &w : S.beyond) {
+        if (!IN_DATA_MEMORY(w.first)) continue;
+        if (!S.PART->data_packed) {  // a byte in each word
+            put(w.first, w.second & 0xFF);
+            continue;
+        }
+        // two bytes to a word; the address counts bytes from the start
+        const uint32_t at = S.PART->data_memory + 2 * (w.first - S.PART->data_memory);
+        auto half = S.hex_half_words.find(w.first);
+        if (half == S.hex_half_words.end() || half->second == 0) put(at, w.second & 0xFF);
+        if (half == S.hex_half_words.end() || half->second == 1) put(at + 1, w.second >> 8);
+    }
+    return runs;
+}
 
 bool IDLOCS_VALUE(uint32_t &value) {
     const uint32_t first = ID_ADDRESS();
@@ -114,7 +142,7 @@ void PLACE_IMAGE() {
             continue;
         }
         int note = a < S.START_ADDR ? NOTE_IN_FRONT_OF_START : NOTE_BEYOND_MEMORY;
-        if (note == NOTE_BEYOND_MEMORY) longer = true;
+        if (note == NOTE_BEYOND_MEMORY && !IN_DATA_MEMORY(a)) longer = true;  // the data memory is the part's
         if (in_run && note == run_note && a == run_end + 1) {
             run_end = a;
             continue;
@@ -147,7 +175,7 @@ void WRITE_BEYOND() {
     };
     for (const auto &w : S.beyond) {
         uint32_t a = w.first;
-        if (a == config || (as_idlocs && a >= ids && a < ids + id_count)) continue;
+        if (a == config || (as_idlocs && a >= ids && a < ids + id_count) || IN_DATA_MEMORY(a)) continue;
         if (!open || a != next) {
             flush();
             WRITE_INDENTED("\t.LOC\t" + HEX_TEXT(a));
@@ -159,6 +187,27 @@ void WRITE_BEYOND() {
         next = a + 1;
     }
     flush();
+    // the data memory as the bytes it holds, which gpasm takes as they stand
+    for (const ByteRun &run : DATA_MEMORY_RUNS()) {
+        WRITE_INDENTED("\t.LOC\t" + HEX_TEXT(run.address));
+        for (const std::string &line : DATA_MEMORY_LINES(run)) WRITE_INDENTED("\t.MCHIP\t\t" + line);
+    }
+}
+
+std::vector<std::string> DATA_MEMORY_LINES(const ByteRun &run) {
+    constexpr size_t BYTES_PER_LINE = 16;
+    std::vector<std::string> lines;
+    const char *directive = S.PART->data_packed ? "DB\t" : "DE\t";
+    for (size_t i = 0; i < run.bytes.size(); i += BYTES_PER_LINE) {
+        std::string line = directive;
+        for (size_t k = i; k < run.bytes.size() && k < i + BYTES_PER_LINE; ++k) {
+            char text[8];
+            std::snprintf(text, sizeof text, k > i ? ", 0x%02X" : "0x%02X", static_cast<unsigned>(run.bytes[k]));
+            line += text;
+        }
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 }  // namespace dis

@@ -28,6 +28,7 @@ void LOAD_IMAGE() {
         if (hex.ok) {
             S.is_hex = true;
             S.hex_words = std::move(hex.words);
+            S.hex_half_words = std::move(hex.half_words);
             return;
         }
         if (S.hex_typed) FATAL(10, " line " + std::to_string(hex.line) + ": " + hex.fault);

@@ -81,6 +81,21 @@ void page_target(int page, bool jump) {
     S.OPERAND_1 = S.LABEL;
 }
 
+// A label names the word at addr (a jump or call leads there, or the names
+// file names it): a macro statement never takes it in, the label stands on
+// a statement of its own. In pass 1 only the targets met so far are known.
+bool labelled(uint32_t addr) {
+    std::string name;
+    return HAS_TARGET_AT(addr) || LABEL_NAME(addr, name);
+}
+
+// Reads the word behind unless a label names it (false: nothing read).
+bool look_ahead_unlabelled() {
+    if (labelled(S.ADDR)) return false;
+    LOOK_AHEAD();
+    return true;
+}
+
 // The first word of a page selection: BCF or BSF of STATUS bit 5 (PA0).
 constexpr int BCF_3_5 = 0x04A3;
 constexpr int BSF_3_5 = 0x05A3;
@@ -114,7 +129,10 @@ bool DECODE_MACRO(int entry) {
         return true;
 
     case Macro::CARRY_SHIFT:
-        LOOK_AHEAD();
+        if (!look_ahead_unlabelled()) {
+            S.MNEMONIC = MNEMONIC_OF(row->code);
+            return true;
+        }
         if (is_rrf(CURRENT_WORD()) || is_rlf(CURRENT_WORD())) {
             S.MNEMONIC = MNEMONIC_OF(is_rrf(CURRENT_WORD()) ? 76 : 77);
             SET_SUFFIX(0);
@@ -129,12 +147,13 @@ bool DECODE_MACRO(int entry) {
         // the page select VASK_C5X writes for PAGECALL and PAGEJUMP: PA0
         // alone on a part of two pages named by its name, PA0 and PA1 from
         // four pages on and on the PIC16C54 to 57 answered by number; a part
-        // of one page has none
+        // of one page has none. The PIC16C54 to 57 answered by number have
+        // PAGECALL only: a GOTO keeps its plain statements there.
         const bool named = S.PART != nullptr;
         if (named && S.PART->pages < 2) return false;
         const bool both_bits = !named || S.PART->pages >= 4;
         int page = row->param;
-        LOOK_AHEAD();
+        if (!look_ahead_unlabelled()) return false;
         if (both_bits) {
             const int w2 = CURRENT_WORD();
             if (w2 != BCF_3_6 && w2 != BSF_3_6) {
@@ -142,10 +161,14 @@ bool DECODE_MACRO(int entry) {
                 return false;
             }
             page += w2 == BSF_3_6 ? 2 : 0;
+            if (labelled(S.ADDR)) {
+                GO_BACK();
+                return false;
+            }
             READ_WORD();
         }
         const int branch = CURRENT_WORD();
-        if (!is_call(branch) && !is_goto(branch)) {
+        if (!is_call(branch) && !(named && is_goto(branch))) {
             GO_BACK();
             return false;
         }
@@ -161,7 +184,11 @@ bool DECODE_MACRO(int entry) {
         // BTFSC skips when the flag is clear: its conditions are swapped
         bool clear_test = row->kind == Macro::SKIP_CLEAR;
         int b = row->param;
-        LOOK_AHEAD();
+        if (!look_ahead_unlabelled()) {
+            S.MNEMONIC = MNEMONIC_OF(row->code);
+            S.CONDITION = clear_test ? condition_clear(b) : condition_set(b);
+            return true;
+        }
         int w2 = CURRENT_WORD();
         if (clear_test && (is_incf(w2) || is_decf(w2))) {
             S.MNEMONIC = MNEMONIC_OF(is_incf(w2) ? 10 : 3);
@@ -187,7 +214,7 @@ bool DECODE_MACRO(int entry) {
         // NEG stands for COMF f,1 then INCF f,d: only that pair is one, a
         // COMF into W or an INCF of another register keeps its own statement
         int comf = CURRENT_WORD();
-        LOOK_AHEAD();
+        if (!look_ahead_unlabelled()) return false;
         int w2 = CURRENT_WORD();
         if (is_incf(w2) && (comf & 0x20) != 0 && (w2 & 31) == (comf & 31)) {
             S.MNEMONIC = MNEMONIC_OF(row->code);

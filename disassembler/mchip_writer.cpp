@@ -192,7 +192,10 @@ void flush_table() {
     const std::vector<int> &k = w.run_words;
     size_t letters = 0;
     for (int v : k) letters += is_letter(v);
-    if (letters < TEXT_LETTERS) {
+    // a table the areas found is text or numbers as they say; other RETLW
+    // words by their letters
+    const bool text = w.run_form == TableForm::NONE ? letters >= TEXT_LETTERS : w.run_form == TableForm::TEXT;
+    if (!text && w.run_form == TableForm::NONE) {
         for (size_t i = 0; i < k.size(); ++i)
             statement_line(w.run_start + static_cast<uint32_t>(i), 1, i == 0 ? w.run_label : "", "RETLW",
                            hex(static_cast<uint32_t>(k[i]), 2));
@@ -206,9 +209,10 @@ void flush_table() {
         std::string operands;
         while (i < k.size() && operands.size() < DT_LINE_LENGTH) {
             if (!operands.empty()) operands += ", ";
-            if (is_letter(k[i])) {
+            if (text && is_letter(k[i])) {
                 operands += '"';
-                while (i < k.size() && is_letter(k[i]) && operands.size() < DT_LINE_LENGTH) operands += static_cast<char>(k[i++]);
+                while (i < k.size() && is_letter(k[i]) && operands.size() < DT_LINE_LENGTH)
+                    operands += static_cast<char>(k[i++]);
                 operands += '"';
             } else {
                 operands += hex(static_cast<uint32_t>(k[i++]), 2);
@@ -258,11 +262,12 @@ void flush_run() {
 // (a label only in front of the first word of a run).
 void add_to_run(McRun kind, uint32_t address, int value, bool labelled, const std::string &label) {
     McWriter &w = S.mchip;
-    if (w.run != kind || labelled || w.run_start + w.run_words.size() != address) {
+    if (w.run != kind || labelled || w.run_start + w.run_words.size() != address || w.run_form != S.table_form) {
         flush_run();
         w.run = kind;
         w.run_start = address;
         w.run_label = label;
+        w.run_form = S.table_form;
     }
     w.run_words.push_back(value);
 }
@@ -316,8 +321,8 @@ void MCHIP_STATEMENT(bool in_program) {
         return;
     }
     const bool calibration = std::string_view(st.mnemonic) == "MOVLW" && CALIBRATION_AT(address);
-    statement_line(address, 1, label, st.mnemonic, operands_of(st),
-                   calibration ? CALIBRATION_NOTE : st.page_not_known ? PAGE_NOTE : "");
+    std::string note = calibration ? CALIBRATION_NOTE : st.page_not_known ? PAGE_NOTE : "";
+    statement_line(address, 1, label, st.mnemonic, operands_of(st), note + S.statement_note);
 }
 
 void MCHIP_FINISH() {
@@ -364,9 +369,13 @@ void MCHIP_FINISH() {
     std::string lines;
     std::swap(lines, S.mchip.body);
     for (const auto &w : S.beyond)
-        if (w.first != config && !(as_idlocs && w.first >= ids && w.first < ids + id_count))
+        if (w.first != config && !(as_idlocs && w.first >= ids && w.first < ids + id_count) && !IN_DATA_MEMORY(w.first))
             add_to_run(McRun::DATA, w.first, w.second, false, "");
     flush_run();
+    for (const ByteRun &run : DATA_MEMORY_RUNS()) {
+        body_line("\tORG\t" + hex(run.address, 3));
+        for (const std::string &line : DATA_MEMORY_LINES(run)) body_line("\t" + line);
+    }
     std::swap(lines, S.mchip.body);
     if (!lines.empty()) {
         out.writeln("\tERRORLEVEL\t-220\t; words behind program memory: the ID locations and others");

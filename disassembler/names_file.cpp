@@ -7,6 +7,7 @@
 //   LITERAL  value NAME [from [to]] a literal (0 to 255), where instructions use it
 //   CODE     from to                a range that is code
 //   DATA     from to                a range that is data
+//   TABLE    from to                a range that is a table of RETLW words
 //   COMMENT  address text           a comment line in front of an address
 //
 // Numbers are hexadecimal as 16'1F or 0x1F, or decimal. Names are upper-cased.
@@ -24,7 +25,7 @@ namespace dis {
 
 namespace {
 
-enum class Kind { LABEL, REG, BIT, LITERAL, CODE, DATA, COMMENT };
+enum class Kind { LABEL, REG, BIT, LITERAL, CODE, DATA, TABLE, COMMENT };
 // kind, keyword
 struct LineKind {
     Kind kind;
@@ -32,7 +33,7 @@ struct LineKind {
 };
 static const LineKind LINE_KINDS[] = {
     {Kind::LABEL, "LABEL"}, {Kind::REG, "REG"},   {Kind::BIT, "BIT"},         {Kind::LITERAL, "LITERAL"},
-    {Kind::CODE, "CODE"},   {Kind::DATA, "DATA"}, {Kind::COMMENT, "COMMENT"},
+    {Kind::CODE, "CODE"},   {Kind::DATA, "DATA"}, {Kind::TABLE, "TABLE"},       {Kind::COMMENT, "COMMENT"},
 };
 
 // Names the output already gives a meaning: registers and condition words.
@@ -223,11 +224,15 @@ void READ_NAMES_FILE(const std::string &file, bool given) {
             break;
         }
         case Kind::CODE:
-        case Kind::DATA: {
+        case Kind::DATA:
+        case Kind::TABLE: {
             uint32_t from = address("an address");
             uint32_t to = address("an address");
             if (to < from) r.fail("the range ends before it starts");
-            (kind->kind == Kind::CODE ? n.code : n.data).push_back({from, to, r.line});
+            std::vector<AddressRange> &ranges = kind->kind == Kind::CODE   ? n.code
+                                                : kind->kind == Kind::DATA ? n.data
+                                                                           : n.tables;
+            ranges.push_back({from, to, r.line});
             break;
         }
         case Kind::COMMENT: {
@@ -394,7 +399,8 @@ void WRITE_NAMES_FILE() {
     if (!S.NO_AREAS)
         for (const AreaRecord &a : S.areas)
             if (a.end > a.start)
-                f.writeln(std::string(a.is_program ? "CODE" : "DATA") + "\t" + HEX_TEXT(a.start) + "\t" + HEX_TEXT(a.end - 1));
+                f.writeln(std::string(a.is_table ? "TABLE" : a.is_program ? "CODE" : "DATA") + "\t" + HEX_TEXT(a.start) +
+                          "\t" + HEX_TEXT(a.end - 1));
     for (const auto &c : n.comments) f.writeln("COMMENT\t" + HEX_TEXT(c.first) + "\t" + c.second);
     if (!f.close()) {
         S.FILE_NAME = platform::upper_cased(n.write_file);

@@ -37,6 +37,7 @@ struct Names {
     std::map<std::pair<int, int>, NamedBit> bits;       // (register, bit): name
     std::vector<NamedLiteral> literals;
     std::vector<AddressRange> code, data;
+    std::vector<AddressRange> tables;                   // TABLE ranges: tables the detection may not find
     std::vector<std::pair<uint32_t, std::string>> comments;  // address, text; by address, then line
     size_t next_comment = 0;                            // the first comment not written yet
     std::map<uint32_t, int> address_lines;              // address: line that names it, for the check

@@ -7,10 +7,11 @@
 // bits select the page of that address; BCF, BSF, CLRF and MOVWF of STATUS
 // change them on the way, and a RETLW leaves them as the routine set them.
 //
-// The code is followed from the start address and the reset vector (where
-// a reset clears the page bits): through each instruction to the next, both
-// ways behind a skip, to the targets of jumps and calls whose page is known,
-// into the entries of a computed jump. Each routine (the code reached from
+// The code is followed from the start address, the reset vector (where a
+// reset clears the page bits) and the interrupt vector (where they are what
+// the code the interrupt stopped had): through each instruction to the next,
+// both ways behind a skip, to the targets of jumps and calls whose page is
+// known, into the entries of a computed jump. Each routine (the code reached from
 // one CALL target) is followed once; the page bits behind a CALL are those
 // its RETLWs leave. Where paths that select different pages meet, the page is
 // not known: the jump there keeps its word and says so.
@@ -428,11 +429,14 @@ void FOLLOW_PAGES() {
     flow.memory = PROGRAM_MEMORY_WORDS();
     S.END_ADDR = S.START_ADDR + static_cast<uint32_t>(S.image_bytes.size() / 2);  // pass 1 finds the same
     flow.computed = COMPUTED_JUMPS();
-    // a reset clears the page bits; the start address is entered in its own page
-    const uint32_t reset_vector = flow.memory - 1;
+    // a reset clears the page bits; an interrupt leaves them as the code it
+    // stopped had them (not known); the start address is entered in its own page
+    const uint32_t reset_vector = RESET_VECTOR();
     Known reset;
     reset.pa_mask = page_bits_mask();
     flow.reach(reset_vector, reset_vector, reset);
+    uint32_t interrupt_vector = 0;
+    if (INTERRUPT_VECTOR(interrupt_vector)) flow.reach(interrupt_vector, interrupt_vector, Known());
     flow.reach(S.START_ADDR, S.START_ADDR, at_page(S.START_ADDR));
     flow.run();
     // a CALL of a routine whose RETLW was not found, where a path of the

@@ -19,6 +19,17 @@ uint32_t PROGRAM_MEMORY_WORDS() {
     return part != nullptr ? part->program_words : 0x800;
 }
 
+uint32_t RESET_VECTOR() {
+    if (S.PART != nullptr) return S.PART->reset_vector;
+    return PROGRAM_MEMORY_WORDS() - 1;  // the PIC16C54 to 57: the last word
+}
+
+bool INTERRUPT_VECTOR(uint32_t &addr) {
+    if (S.PART == nullptr || S.PART->interrupt_vector == parts::NO_ADDRESS) return false;
+    addr = S.PART->interrupt_vector;
+    return true;
+}
+
 uint32_t CONFIG_WORD_ADDRESS() { return S.PART != nullptr ? S.PART->config_address : CONFIG_ADDRESS; }
 
 uint32_t ID_ADDRESS() { return S.PART != nullptr ? S.PART->id_address : PROGRAM_MEMORY_WORDS(); }

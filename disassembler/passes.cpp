@@ -171,7 +171,7 @@ void DATA_LINE() {
 void BUILD_STATEMENT_LINE() {
     // made in a buffer and cut to the length of LINE at the end, which cuts
     // it as the appends one by one would
-    char line[4 + 1 + 2 * STATEMENT_BYTES + 2 + 6 * String60::capacity() + 64];
+    char line[4 + 1 + 2 * STATEMENT_BYTES + 2 + 6 * String60::capacity() + 64 + 2 * String60::capacity()];
     size_t n = 0;
     auto put = [&line, &n](std::string_view text) {
         for (char c : text) line[n++] = c;
@@ -208,6 +208,8 @@ void BUILD_STATEMENT_LINE() {
     }
     // paths that select different pages meet here: the target keeps the word's bits
     if (S.page_not_known) put("\t; page not known: the label names page 0");
+    // a computed jump into a table names it
+    if (!S.statement_note.empty()) put(std::string_view(S.statement_note).substr(0, 2 * String60::capacity()));
     S.LINE = std::string_view(line, n);
 }
 
@@ -246,6 +248,18 @@ void RUN_PASSES() {
                     ++S.CUR_AREA;
                 }
                 const bool program = S.NO_AREAS || S.areas[S.CUR_AREA].is_program;
+                std::string note;
+                if (!S.NO_AREAS && S.noted_area != S.CUR_AREA && DATA_NOTE(S.areas[S.CUR_AREA], S.OPT_MCHIP, note)) {
+                    S.noted_area = S.CUR_AREA;
+                    if (S.OPT_MCHIP)
+                        MCHIP_LINE(note);
+                    else
+                        WRITE_INDENTED(note);
+                }
+                S.table_form = TableForm::NONE;
+                if (!S.NO_AREAS && S.areas[S.CUR_AREA].is_table)
+                    S.table_form = S.areas[S.CUR_AREA].is_text ? TableForm::TEXT : TableForm::NUMBERS;
+                TABLE_JUMP_NOTE(S.ADDR, S.statement_note);
                 if (S.OPT_MCHIP) {
                     MCHIP_STATEMENT(program);
                 } else if (program) {

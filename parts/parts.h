@@ -45,6 +45,11 @@ struct Part {
     unsigned page_words;         // words a GOTO reaches: 512 (the page bits pick the page)
     unsigned pages;              // program_words / page_words, at least 1
     unsigned reset_vector;       // where execution starts
+    unsigned interrupt_vector;   // where an interrupt jumps to; NO_ADDRESS on parts without interrupts
+    unsigned data_memory;        // the data EEPROM or flash data memory in the image; NO_ADDRESS for none
+    unsigned data_bytes;         // ... its bytes
+    bool data_packed;            // ... two bytes to a word of the image (gpasm's DB there on the 12-bit
+                                 // core: the address counts bytes), else one byte in each word (14-bit)
     bool calibration_word;       // the last program word holds the factory MOVLW of OSCCAL
     unsigned config_address;     // the configuration word
     unsigned id_address;         // the first of the ID locations

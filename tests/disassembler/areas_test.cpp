@@ -14,7 +14,8 @@ std::string describe_areas() {
     std::string out;
     for (const dis::AreaRecord &a : S.areas) {
         if (!out.empty()) out += ' ';
-        out += (a.is_program ? "P" : "D") + std::to_string(a.start) + "-" + std::to_string(a.end);
+        out += (a.is_table ? (a.is_text ? "X" : "T") : a.is_program ? "P" : "D") + std::to_string(a.start) + "-" +
+               std::to_string(a.end);
     }
     return out;
 }
@@ -33,7 +34,7 @@ Result detect(const std::vector<int> &words, dis_test::Options options = dis_tes
     EXPECT_EQ(console.substr(0, head.size()), head);
     size_t end = console.find('\n', 1);
     std::string legend = console.substr(head.size(), end - head.size());
-    EXPECT_TRUE(legend.empty() || legend == more) << legend;
+    EXPECT_TRUE(legend.empty() || legend == more || legend == more + " I(nterrupt vector)") << legend;
     return {console.substr(end + 1), describe_areas()};
 }
 
@@ -173,3 +174,47 @@ TEST(Areas, NestingHasNoLimit) {
 }
 
 }  // namespace
+
+// On a part named by its name, the RETLW runs that no instruction goes on
+// or skips into are tables (T, X for text); a routine keeps the RETLW it
+// ends with, a fill stays what it was.
+TEST(Areas, RetlwRunsNoInstructionGoesOnIntoAreTables) {
+    struct Case {
+        const char *what;
+        std::vector<int> words;
+        const char *areas;
+    };
+    static const parts::Part *const PART = parts::find_part("12F508");
+    std::vector<int> fill = {0x0A00};
+    fill.insert(fill.end(), 16, 0x0800);
+    std::vector<int> behind = {0x0A05, 0x0000, 0x0801, 0x0802, 0x0803};  // NOP falls into the first RETLW
+    const Case cases[] = {
+        {"a table that nothing reaches, behind a GOTO", {0x0A00, 0x0801, 0x0802, 0x0803}, "P0-1 T1-4"},
+        {"the RETLW a routine ends with stays with it", behind, "P0-3 T3-5"},
+        {"a skip reaches two RETLW words", {0x0A00, 0x0000, 0x0703, 0x0801, 0x0802, 0x0803, 0x0804}, "P0-5 T5-7"},
+        {"text", {0x0A00, 0x0848, 0x0865, 0x086C, 0x086C, 0x086F, 0x0800}, "P0-1 X1-7"},
+        {"one RETLW is no table", {0x0A00, 0x0801, 0x0FFF}, "P0-1 D1-3"},
+        {"sixteen equal RETLW words are a fill", fill, "P0-1 D1-17"},
+        {"behind a computed jump", {0x0C01, 0x01E2, 0x0801, 0x0802}, "P0-2 T2-4"},
+    };
+    for (const Case &c : cases) {
+        dis_test::Options options;
+        options.part = PART;
+        Result r = detect(c.words, options);
+        EXPECT_EQ(r.areas, c.areas) << c.what;
+    }
+    // the PIC16C54 to 57 answered by number: no tables
+    Result r = detect({0x0A00, 0x0801, 0x0802, 0x0803});
+    EXPECT_EQ(r.areas, "P0-1 D1-4");
+}
+
+// On a part named by its name, erased words that code runs into (two
+// XORLW 16'FF in a row) are erased words, unless a jump leads there.
+TEST(Areas, ErasedWordsInsideCodeAreData) {
+    dis_test::Options options;
+    options.part = parts::find_part("12F508");
+    EXPECT_EQ(detect({0x0000, 0x0FFF, 0x0FFF, 0x0A00}, options).areas, "P0-1 D1-3 P3-4");
+    EXPECT_EQ(detect({0x0000, 0x0FFF, 0x0A00}, options).areas, "P0-3");          // one XORLW 16'FF is code
+    EXPECT_EQ(detect({0x0A02, 0x0000, 0x0FFF, 0x0FFF, 0x0A00}, options).areas, "P0-5");  // a jump leads there
+    EXPECT_EQ(detect({0x0000, 0x0FFF, 0x0FFF, 0x0A00}).areas, "P0-4");  // the PIC16C54 to 57 by number
+}

@@ -153,8 +153,7 @@ TEST(Macros, EveryRowAndItsFallBack) {
         {{0x0443}, "\tCLRZ", 1, {}},
         {{0x04A3, 0x04C3, 0x0923}, "\tPAGECALL\tA_23", 3, {}},   // page 0
         {{0x04A3, 0x05C3, 0x0923}, "\tPAGECALL\tA_0423", 3, {}}, // page 2
-        {{0x04A3, 0x04C3, 0x0A23}, "\tPAGEJUMP\tA_23", 3, {}},   // a GOTO: PAGEJUMP, page 0
-        {{0x04A3, 0x05C3, 0x0B23}, "\tPAGEJUMP\tA_0523", 3, {}}, // page 2, bit 8 of the GOTO
+        {{0x04A3, 0x04C3, 0x0A23}, "\tCLR.8\t\tF:#B_05", 1, {}}, // a GOTO: no PAGEJUMP on 54 to 57
         {{0x04A3, 0x04C3, 0x0000}, "\tCLR.8\t\tF:#B_05", 1, {}}, // neither CALL nor GOTO
         {{0x04A3, 0x0000}, "\tCLR.8\t\tF:#B_05", 1, {}},
         {{0x0503}, "\tSETC", 1, {}},
@@ -163,8 +162,7 @@ TEST(Macros, EveryRowAndItsFallBack) {
         {{0x05A3, 0x04C3, 0x0923}, "\tPAGECALL\tA_0223", 3, {}}, // page 1
         {{0x05A3, 0x05C3, 0x09FF}, "\tPAGECALL\tA_06FF", 3, {}}, // page 3
         {{0x05A3, 0x04C3}, "\tSET.8\t\tF:#B_05", 1, {}},         // the third word is missing
-        {{0x05A3, 0x04C3, 0x0A23}, "\tPAGEJUMP\tA_0223", 3, {}}, // page 1
-        {{0x05A3, 0x05C3, 0x0BFF}, "\tPAGEJUMP\tA_07FF", 3, {}}, // page 3
+        {{0x05A3, 0x05C3, 0x0BFF}, "\tSET.8\t\tF:#B_05", 1, {}}, // a GOTO: no PAGEJUMP on 54 to 57
         {{0x05A3, 0x04C3, 0x0C23}, "\tSET.8\t\tF:#B_05", 1, {}}, // a MOVLW behind the page select
         {{0x0603, 0x02AD}, "\tINC.8,CS\tV_0D", 2, {}},           // BTFSC 3,0; INCF 0D,1
         {{0x0623, 0x00CD}, "\tDEC.8,DS\tV_0D,W", 2, {}},         // BTFSC 3,1; DECF 0D,0
@@ -208,6 +206,34 @@ TEST(Macros, PageSelectOfThePartsPages) {
     });
 }
 
+// A word that a jump leads to keeps its label on a statement of its own: a
+// macro statement does not take it in, and the words in front are decoded
+// as if the image ended there.
+TEST(Macros, ALabelledWordIsNeverTakenIn) {
+    struct LabelCase {
+        std::vector<int> words;
+        uint32_t label;        // the address a target names
+        const char *expected;  // the first statement
+        uint32_t consumed;
+    };
+    const LabelCase cases[] = {
+        {{0x0403, 0x032C}, 1, "\tCLRC", 1},                      // SR
+        {{0x0603, 0x02AD}, 1, "\tSKIP,CC", 1},                   // INC,CS
+        {{0x0643, 0x0A40}, 1, "\tSKIP,ZC", 1},                   // JUMP,ZS
+        {{0x0703, 0x0A40}, 1, "\tSKIP,CS", 1},                   // JUMP,CC
+        {{0x026E, 0x02AE}, 1, "\tNOT.8\t\tV_0E", 1},            // NEG
+        {{0x05A3, 0x04C3, 0x0923}, 1, "\tSET.8\t\tF:#B_05", 1},  // PAGECALL, label on the BCF
+        {{0x05A3, 0x04C3, 0x0923}, 2, "\tSET.8\t\tF:#B_05", 1},  // ... on the CALL
+        {{0x05A3, 0x04C3, 0x0923}, 3, "\tPAGECALL\tA_0223", 3},  // behind it: taken in as before
+    };
+    for (const LabelCase &c : cases) {
+        start_image(c.words);
+        dis::USE_SYMBOL(c.label, 9, dis::FLAG_TARGET, 0);
+        EXPECT_EQ(next_statement(), c.expected) << "label at " << c.label;
+        EXPECT_EQ(dis::S.ADDR, c.consumed) << "label at " << c.label;
+    }
+}
+
 TEST(Macros, TheWordBehindAFallBackIsTheNextStatement) {
     start_image({0x0403, 0x0000});
     EXPECT_EQ(next_statement(), "\tCLRC");
@@ -248,11 +274,13 @@ TEST(Decoder, OnlyAnUnconditionalJumpMakesAnEndMarker) {
     EXPECT_EQ(table0(), (T{{0x223, 11, dis::FLAG_TARGET}}));
     EXPECT_TRUE(dis::S.tables[1].empty());
 
-    start_image({0x05A3, 0x04C3, 0x0B23, 0x0000});  // PAGEJUMP 323: the end marker behind it
+    Options four_pages;
+    four_pages.part = parts::find_part("16F57");
+    start_image({0x05A3, 0x04C3, 0x0B23, 0x0000}, four_pages);  // PAGEJUMP 323: the end marker behind it
     next_statement();
     EXPECT_EQ(table0(), (T{{3, 11, dis::FLAG_END}, {0x323, 11, dis::FLAG_TARGET}}));
 
-    start_image({0x0706, 0x05A3, 0x04C3, 0x0A23});  // behind a skip too: the GOTO runs either way
+    start_image({0x0706, 0x05A3, 0x04C3, 0x0A23}, four_pages);  // behind a skip too: the GOTO runs either way
     next_statement();
     next_statement();
     EXPECT_EQ(table0(), (T{{4, 11, dis::FLAG_END}, {0x223, 11, dis::FLAG_TARGET}}));

@@ -46,6 +46,16 @@ TEST(IntelHex, GoodFilesGiveTheirWords) {
     }
 }
 
+// The words of which the file gives one byte, and which byte: a DB of an
+// odd count of bytes leaves the last word half given.
+TEST(IntelHex, HalfGivenWordsAreKnown) {
+    const dis::HexResult r = dis::READ_INTEL_HEX(bytes_of(":03100000616263C7\n:011007005593\n:00000001FF\n"));
+    ASSERT_TRUE(r.ok) << r.fault;
+    EXPECT_EQ(words_of(r), "800:6261 801:F63 803:55FF");
+    const std::map<uint32_t, int> half = {{0x801, 0}, {0x803, 1}};  // 0: the low byte, 1: the high byte
+    EXPECT_EQ(r.half_words, half);
+}
+
 TEST(IntelHex, TheFirstFaultyRecordIsNamed) {
     struct Case {
         const char *text;

@@ -64,6 +64,8 @@ TEST_F(NamesFile, EachKindOfLineHasItsEffect) {
         {"LITERAL 16'41 CHAR_A 6 7\n", {"\tRETMOVE.8\t#I_41,W", "\tMOVE.8\t\t#CHAR_A,W"}, {}},
         {"DATA 5 6\n", {"\t.16\t\t16'0841,16'0C41"}, {"\tRETMOVE.8\t#I_41,W"}},
         {"CODE 8 8\n", {"\t.16\t\t16'F00F"}, {"\t.16\t\t16'0F00F"}},
+        {"TABLE 5 5\n", {"\tRETMOVE.8\t#16'41,W"}, {}},  // a table: the value itself
+        {"TABLE 5 5\nDATA 5 6\n", {"\t.16\t\t16'0841,16'0C41"}, {"\tRETMOVE.8\t#16'41,W"}},  // DATA wins
         {"COMMENT 16'5 returns the letter A\n", {"; returns the letter A", "A_05:"}, {}},
         {"; only a comment\n\n   \t; and blanks\n", {"A_05:"}, {}},
     };
@@ -151,6 +153,7 @@ TEST_F(NamesFile, AFaultyLineEndsTheRunWithFileAndLine) {
         {"BIT 6 8 X\n", "FATAL: T.NAM line 1: no bit: 8"},
         {"LITERAL 256 X\n", "FATAL: T.NAM line 1: no literal: 16'100"},
         {"DATA 6 5\n", "FATAL: T.NAM line 1: the range ends before it starts"},
+        {"TABLE 6 5\n", "FATAL: T.NAM line 1: the range ends before it starts"},
     };
     for (const Case &c : cases) {
         std::ofstream("T.NAM") << c.names;

@@ -101,7 +101,7 @@ TEST(Part, AVaskRegisterWordStandsOnlyForItsOwnAddress) {
     // a register named like a VASK register of another address (made up:
     // PORTA at 6) keeps a name of its own, never VASK's PORTA (register 5)
     static const parts::Register MOVED[] = {{"PORTA", 6, nullptr, 0}, {"PORTB", 7, nullptr, 0}};
-    static const parts::Part MADE_UP = {"MADEUP", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, false, 0xFFF,
+    static const parts::Part MADE_UP = {"MADEUP", parts::Core::BASELINE, 0x200, 0x200, 1, 0x1FF, parts::NO_ADDRESS, parts::NO_ADDRESS, 0, false, false, 0xFFF,
                                         0x200, 4, 1, 0x1F, MOVED, 2, nullptr, nullptr, 0};
     dis_test::Options o;
     o.part = &MADE_UP;

@@ -193,6 +193,42 @@ TEST_P(MemoryMap, AsGpasmAssemblesIt) {
     EXPECT_EQ(run.words, expected);
 }
 
+// The data memory gpasm gives the part (__EEPROM_START to __EEPROM_END): the
+// table's, and where gpasm has none, none. On the 12-bit core a DB there
+// packs two bytes to a word of the HEX file; on the 14-bit core each byte
+// is a word of its own (DE).
+TEST_P(MemoryMap, DataMemoryAsGpasmGivesIt) {
+    std::size_t count = 0;
+    const parts::Part &part = parts::all_parts(count)[GetParam()];
+    const std::string name = gpasm_name(gpasm_parts(), part);
+    ASSERT_NE(name, "");
+    Folder folder;
+    ASSERT_FALSE(folder.path().empty());
+    const Assembly range =
+        assemble(folder, " list p=" + name + "\n org 0\n dw __EEPROM_START\n dw __EEPROM_END\n end\n");
+    // gpasm's generic 16C5X has a memory map of no part (__EEPROM_START 0 to 16'FF):
+    // the table gives it the 16C57's, which has no data memory
+    if (std::string(part.name) == "16C5X") {
+        EXPECT_EQ(part.data_memory, parts::NO_ADDRESS);
+        return;
+    }
+    if (part.data_memory == parts::NO_ADDRESS) {
+        EXPECT_NE(range.status, 0) << "gpasm gives " << part.name << " a data memory";
+        return;
+    }
+    ASSERT_EQ(range.status, 0) << range.console;
+    const unsigned mask = part.core == parts::Core::MIDRANGE ? 0x3FFF : 0xFFF;
+    EXPECT_EQ(hex(range.words.at(0)), hex(part.data_memory & mask));
+    EXPECT_EQ(hex(range.words.at(1)), hex((part.data_memory + part.data_bytes - 1) & mask));
+    const std::string db = part.data_packed ? " db 0x12, 0x34, 0x56, 0x78\n" : " de 0x12, 0x34, 0x56, 0x78\n";
+    const Assembly bytes = assemble(folder, " list p=" + name + "\n errorlevel -220\n org __EEPROM_START\n" + db + " end\n");
+    ASSERT_EQ(bytes.status, 0) << bytes.console;
+    const unsigned at = part.data_memory;
+    const std::map<unsigned, unsigned> packed = {{at, 0x3412}, {at + 1, 0x7856}};
+    const std::map<unsigned, unsigned> apart = {{at, 0x12}, {at + 1, 0x34}, {at + 2, 0x56}, {at + 3, 0x78}};
+    EXPECT_EQ(bytes.words, part.data_packed ? packed : apart);
+}
+
 std::size_t part_count() {
     std::size_t count = 0;
     parts::all_parts(count);

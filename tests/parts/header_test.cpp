@@ -107,6 +107,13 @@ TEST(PartsHeaders, EveryPartMatchesItsOwnHeader) {
         if (facts.config) {
             EXPECT_EQ(hex(part.config_address), hex(*facts.config)) << "_CONFIG";
         }
+        // A part whose header names an interrupt control register (INTCON)
+        // jumps to the interrupt vector 16'004 on an interrupt.
+        bool intcon = false;
+        for (const auto &reg : facts.registers) intcon = intcon || reg.first == "INTCON";
+        if (intcon) {
+            EXPECT_EQ(hex(part.interrupt_vector), "0x4") << "INTCON: the interrupt vector";
+        }
         // The first row of an address names it: the header's first name there.
         for (const auto &[name, address] : facts.registers) {
             const parts::Register *first = parts::register_at(part, address);

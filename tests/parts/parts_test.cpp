@@ -175,6 +175,8 @@ TEST(PartsTable, EveryRowKeepsTheRulesOfItsCore) {
         EXPECT_EQ(part.page_words, twelve_bit ? 512u : 2048u);
         EXPECT_EQ(part.pages, part.program_words > part.page_words ? part.program_words / part.page_words : 1u);
         EXPECT_EQ(part.reset_vector, twelve_bit ? part.program_words - 1 : 0u);
+        // the interrupt vector of the cores with interrupts (RETFIE)
+        EXPECT_EQ(part.interrupt_vector, part.core == Core::BASELINE ? parts::NO_ADDRESS : 0x004u);
         EXPECT_GE(part.id_address, part.program_words);
         EXPECT_EQ(part.config_address, twelve_bit ? 0xFFFu : 0x2007u);
         // The factory calibration word is the OSCCAL register's.

@@ -71,12 +71,33 @@ def macro_sequence(rng, length):
     return [0x4A3, 0x000]                                         # page bit alone
 
 
+TEXTS = ["Hello", "STEALTH BY", "0123456789", "a\"b\\c;d'e", "line\r\n"]
+
+
+def table_sequence(rng, length):
+    """A computed jump and the table it enters: RETLW text, RETLW numbers or
+    GOTO words, behind an ADDWF PCL,F, a MOVWF PCL, or MOVLW base, ADDWF i,W
+    and MOVWF PCL."""
+    kind = rng.randrange(3)
+    if kind == 0:
+        entries = [0x800 | ord(c) for c in rng.choice(TEXTS)] + [0x800]
+    elif kind == 1:
+        entries = [0x800 | rng.randrange(256) for _ in range(rng.randint(2, 12))]
+    else:
+        entries = [0xA00 | _target(rng, length, 9) for _ in range(rng.randint(2, 8))]
+    jump = rng.choice([[0x1E2], [0x022], [0xC00 | rng.randrange(256), 0x1C0 | _reg(rng), 0x022]])
+    return jump + entries
+
+
 def image(rng):
     """One random image of a random length from LENGTHS."""
     length = rng.choice(LENGTHS)
     words = []
     while len(words) < length:
-        if rng.random() < 0.25:
+        r = rng.random()
+        if r < 0.04:
+            words += table_sequence(rng, length)
+        elif r < 0.29:
             words += macro_sequence(rng, length)
         else:
             words += instruction(rng, length)

@@ -23,4 +23,4 @@ A_05:
 	.LOC	16'23
 A_23:
 	.END
-Lines/Symbols: 4/8
+Lines/Symbols: 4/9

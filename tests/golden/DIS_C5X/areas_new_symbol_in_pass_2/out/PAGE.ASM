@@ -8,19 +8,22 @@
 	.LOC	16'0
 
 	JUMP		A_03
-	PAGECALL	A_0223
+	SET.8		F:#B_05
+	CLR.8		F:#B_06
+A_03:
+	CALL		A_23
 A_04:
 	JUMP		A_04
 
+B_05	=	16'05
+B_06	=	16'06
 
 
 
 
 
 
-	.LOC	16'3
-A_03:
-	.LOC	16'223
-A_0223:
+	.LOC	16'23
+A_23:
 	.END
-Lines/Symbols: 3/6
+Lines/Symbols: 5/8

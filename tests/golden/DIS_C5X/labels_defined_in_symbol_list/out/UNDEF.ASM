@@ -11,12 +11,19 @@
 	.16		16'0A03,16'0041,16'0042
 	.16		16'0FFF
 A_05:
-	SR.8		V_0C
-	PAGECALL	A_0240
+	CLRC
+A_06:
+	RRC.8		V_0C
+	SET.8		F:#B_05
+	CLR.8		F:#B_06
+A_09:
+	CALL		A_0240
 	CALL		A_09
 	CALL		A_06
 	JUMP		A_03
 
+B_05	=	16'05
+B_06	=	16'06
 
 
 
@@ -28,11 +35,7 @@ V_0C:
 
 	.LOC	16'3
 A_03:
-	.LOC	16'6
-A_06:
-	.LOC	16'9
-A_09:
 	.LOC	16'240
 A_0240:
 	.END
-Lines/Symbols: 8/11
+Lines/Symbols: 11/14

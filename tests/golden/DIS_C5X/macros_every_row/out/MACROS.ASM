@@ -11,6 +11,7 @@ A_00:
 	SR.8		V_0C
 	SL.8		V_0C,W
 	CLRC
+A_05:
 	NOP
 	CLRD
 	CLRZ
@@ -23,7 +24,9 @@ A_00:
 	SETZ
 	PAGECALL	A_0230
 	PAGECALL	A_0623
-	PAGEJUMP	A_0205
+	SET.8		F:#B_05
+	CLR.8		F:#B_06
+	JUMP		A_05
 	INC.8,CS	V_0D
 	DEC.8,DS	V_0D,W
 	JUMP,ZS		A_00
@@ -48,6 +51,7 @@ A_23:
 
 B_03	=	16'03
 B_05	=	16'05
+B_06	=	16'06
 
 
 
@@ -64,8 +68,6 @@ V_0D:
 V_0E:
 	.BLK.16		1
 
-	.LOC	16'205
-A_0205:
 	.LOC	16'230
 A_0230:
 	.LOC	16'423
@@ -73,4 +75,4 @@ A_0423:
 	.LOC	16'623
 A_0623:
 	.END
-Lines/Symbols: 36/14
+Lines/Symbols: 38/15

@@ -10,7 +10,7 @@ A_00	MOVLB	1
 	CALL	A_05
 	MOVLB	0
 	RETFIE
-	GOTO	A_00
+	GOTO	A_00	; page not known: the label names page 0
 A_05	MOVWF	V_10
 	RETURN
 	ORG	0x3FF

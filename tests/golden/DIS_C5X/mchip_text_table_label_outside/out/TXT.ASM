@@ -18,8 +18,8 @@ A_02	MOVF	V_10,W
 	GOTO	A_02
 A_09	BSF	STATUS,PA0
 	GOTO	A_0200
-A_0B	ADDWF	PCL,F
-	DT	"Hello, ", 0x22, "world", 0x22, 0x0D, 0x0A, 0x00
+A_0B	ADDWF	PCL,F	; into the table A_0C
+A_0C	DT	"Hello, ", 0x22, "world", 0x22, 0x0D, 0x0A, 0x00
 	ORG	0x200
 A_0200	MOVLW	0x41
 	TRIS	GPIO

@@ -13,7 +13,7 @@ A_00:
 	CALL		A_05
 	.MCHIP		MOVLB	0x0
 	RETI
-	JUMP		A_00
+	JUMP		A_00	; page not known: the label names page 0
 A_05:
 	MOVE.8		W,V_10
 	RET

@@ -1,0 +1,32 @@
+; PIC16C54/55/56/57 VASK DISASSEMBLER   1.0   24-XII-1993
+
+	.TITLE	IRQ.ASM
+	.PROC	PIC16C5X
+	.PROCSET 16F527,DATASIZE,MACINSTR
+	.BASE	10'10
+
+	.LOC	16'0
+
+	JUMP		A_08
+; erased: 3 words of 16'FFF
+	.16		16'0FFF,16'0FFF,16'0FFF
+	INC.8		V_10
+	RETI
+; erased: 2 words of 16'FFF
+	.16		16'0FFF,16'0FFF
+A_08:
+	CLR.8		V_10
+A_09:
+	JUMP		A_09
+
+
+
+
+
+
+	.LOC	16'10
+V_10:
+	.BLK.16		1
+
+	.END
+Lines/Symbols: 7/8
