@@ -89,7 +89,8 @@ HANDLE create_temporary(const std::string &target, DWORD attributes, std::string
     static unsigned serial = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char tail[32];
-        std::snprintf(tail, sizeof tail, "%06lX", (GetCurrentProcessId() * 7919ul + GetTickCount() + serial++) & 0xFFFFFFul);
+        const unsigned long seed = GetCurrentProcessId() * 7919ul + GetTickCount() + serial++;
+        std::snprintf(tail, sizeof tail, "%06lX", seed & 0xFFFFFFul);
         temp = stem + tail;
         HANDLE file = CreateFileW(utf16(temp).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                   CREATE_NEW, attributes, nullptr);
