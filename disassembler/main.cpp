@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "dis.h"
 #include "output_file.h"
 
@@ -23,6 +24,6 @@ void out_of_memory() {
 int main(int argc, char **argv) {
     platform::start_file_handling();
     std::set_new_handler(out_of_memory);
-    std::vector<std::string> params(argv + 1, argv + argc);
+    std::vector<std::string> params = platform::program_parameters(argc, argv);
     return dis::RUN_PROGRAM(params);
 }

@@ -156,6 +156,12 @@ private:
 
 }  // namespace
 
+#ifndef _WIN32  // Windows: windows/io.cpp
+std::vector<std::string> program_parameters(int argc, char **argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+#endif
+
 bool read_command_line(const std::vector<std::string> &params, const Switch *table, size_t count,
                        CommandLine &line) {
     line = CommandLine();

@@ -55,6 +55,10 @@ struct CommandLine {
     bool no_value = false;              // ... or a switch whose value is missing ("-p" last)
 };
 
+// The parameters of the program's command line, in UTF-8 (on Windows from the
+// wide-character command line, so that no letter of a name is lost).
+std::vector<std::string> program_parameters(int argc, char **argv);
+
 // Sorts the parameters into names and switches. False when a parameter is an
 // unknown switch (its text is in unknown).
 bool read_command_line(const std::vector<std::string> &params, const Switch *table, size_t count,

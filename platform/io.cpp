@@ -1,9 +1,12 @@
 #include "io.h"
 
+#include "file_calls.h"
 #include "names.h"
 #include "output_file.h"
 
+#ifndef _WIN32
 #include <dirent.h>
+#endif
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -70,10 +73,12 @@ const char *line_stop(const char *p, const char *end) {
     return found ? p + first_marked(found) : end;
 }
 
+#ifndef _WIN32  // Windows: windows/io.cpp
 bool exists(const std::string &path) {
     struct stat st;
     return ::stat(path.empty() ? "." : path.c_str(), &st) == 0;
 }
+#endif
 
 bool is_directory(std::FILE *file) {
     struct stat st;
@@ -85,6 +90,7 @@ bool is_regular_file(std::FILE *file) {
     return ::fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+#ifndef _WIN32  // Windows: windows/io.cpp
 std::string join(const std::string &dir, const std::string &name) {
     if (dir.empty()) return name;
     if (dir.back() == '/') return dir + name;
@@ -120,6 +126,7 @@ void split_last(const std::string &name, std::string &dir, std::string &last) {
         last = name.substr(slash + 1);
     }
 }
+#endif
 
 void check_console(bool ok) {
     if (!ok) io_failure(std::string("cannot write to the console: ") + std::strerror(errno));
@@ -155,7 +162,7 @@ void prepare_console() {
 
 void put_console(std::string_view text) {
     prepare_console();
-    check_console(text.empty() || fwrite_unlocked(text.data(), 1, text.size(), stdout) == text.size());
+    check_console(text.empty() || write_bytes(text.data(), text.size(), stdout) == text.size());
 }
 
 }  // namespace
@@ -164,7 +171,7 @@ void con_write(std::string_view text) { put_console(text); }
 
 void con_writeln(std::string_view text) {
     put_console(text);
-    check_console(putc_unlocked('\n', stdout) != EOF);
+    check_console(put_byte('\n', stdout) != EOF);
 }
 
 void con_flush() { check_console(std::fflush(stdout) == 0); }
@@ -181,6 +188,9 @@ std::string con_readln(bool *at_end) {
 }
 
 // ---- file names ----------------------------------------------------------
+
+#ifndef _WIN32  // Windows: windows/io.cpp
+std::FILE *open_file(const std::string &path, const char *mode) { return std::fopen(path.c_str(), mode); }
 
 std::string resolve_existing(const std::string &name) {
     if (name.empty()) return std::string();
@@ -227,6 +237,7 @@ bool same_file(const std::string &a, const std::string &b) {
     if (::stat(ra.c_str(), &sa) != 0 || ::stat(rb.c_str(), &sb) != 0) return false;
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
+#endif
 
 // ---- text files ----------------------------------------------------------
 
@@ -242,7 +253,7 @@ bool TextFile::open_read(const std::string &name) {
     forget_whole();
     std::string path = resolve_existing(name);
     if (path.empty()) return false;
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = open_file(path, "rb");
     if (file_ && is_directory(file_)) {
         std::fclose(file_);
         file_ = nullptr;
@@ -263,7 +274,7 @@ void TextFile::make_rereadable() {
     for (size_t n = BLOCK; n == BLOCK;) {
         const size_t held = text.size();
         text.resize(held + BLOCK);
-        n = fread_unlocked(&text[held], 1, BLOCK, file_);
+        n = read_bytes(&text[held], BLOCK, file_);
         text.resize(held + n);
     }
     if (std::ferror(file_)) io_failure("cannot read " + name_);
@@ -308,7 +319,7 @@ bool TextFile::fill() {
     if (!file_ || writing_ || whole_) return false;
     if (!block_) block_ = std::make_unique<char[]>(BLOCK);
     at_ = 0;
-    end_ = fread_unlocked(block_.get(), 1, BLOCK, file_);
+    end_ = read_bytes(block_.get(), BLOCK, file_);
     if (end_ == 0 && std::ferror(file_)) io_failure("cannot read " + name_);
     return end_ > 0;
 }
@@ -376,7 +387,7 @@ bool TextFile::send_held() {
     const size_t count = held_;
     held_ = 0;
     room_ = file_ && writing_ ? BLOCK + 1 : 0;
-    return count == 0 || fwrite_unlocked(block_.get(), 1, count, file_) == count;
+    return count == 0 || write_bytes(block_.get(), count, file_) == count;
 }
 
 void TextFile::write_through(std::string_view text) {
@@ -385,7 +396,7 @@ void TextFile::write_through(std::string_view text) {
     if (text.size() > BLOCK - held_) {  // the block is full: it goes first
         if (!send_held()) io_failure("cannot write " + name_ + ": " + std::strerror(errno));
         if (text.size() >= BLOCK) {  // a text of a block or more goes as it is
-            if (fwrite_unlocked(text.data(), 1, text.size(), file_) != text.size())
+            if (write_bytes(text.data(), text.size(), file_) != text.size())
                 io_failure("cannot write " + name_ + ": " + std::strerror(errno));
             return;
         }
@@ -414,7 +425,7 @@ bool TextFile::close() {
     if (!writing_) return closed;
     // a written file takes the place of its target only when all of it is on the disk
     if (!closed) io_failure("cannot write " + name_ + ": " + std::strerror(errno));
-    if (!commit_output(target_, temp_)) io_failure("cannot replace " + name_ + ": " + std::strerror(errno));
+    if (!commit_output(target_, temp_)) io_failure("cannot replace " + name_ + ": " + commit_failure());
     temp_.clear();
     return true;
 }
@@ -435,7 +446,7 @@ bool BinaryFile::open_read(const std::string &name) {
     close();
     std::string path = resolve_existing(name);
     if (path.empty()) return false;
-    std::FILE *f = std::fopen(path.c_str(), "rb");
+    std::FILE *f = open_file(path, "rb");
     if (!f) return false;
     if (is_directory(f)) {
         std::fclose(f);

@@ -31,7 +31,7 @@ std::string extension_for(const std::string &typed, const std::string &extension
 }
 
 std::string without_extension(const std::string &name) {
-    size_t slash = name.rfind('/');
+    size_t slash = name.find_last_of(FOLDER_ENDS);
     size_t start = slash == std::string::npos ? 0 : slash + 1;
     std::string last = name.substr(start);
     if (last == "." || last == "..") return name;

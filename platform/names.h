@@ -16,6 +16,14 @@ namespace platform {
 // never cut.
 constexpr size_t MAX_NAME_LENGTH = 200;
 
+// The characters behind which a name's folder ends: the slash, and on Windows
+// also the backslash and the colon of a drive letter ("C:PROG.ASM").
+#ifdef _WIN32
+constexpr const char *FOLDER_ENDS = "/\\:";
+#else
+constexpr const char *FOLDER_ENDS = "/";
+#endif
+
 std::string upper_cased(std::string_view name);
 // Whether two names are the same but for letter case.
 bool same_letters(const std::string &a, const std::string &b);

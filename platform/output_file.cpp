@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -164,6 +165,8 @@ bool commit_output(const std::string &target, const std::string &temp) {
     forget(temp);
     return ok;
 }
+
+std::string commit_failure() { return std::strerror(errno); }
 
 void discard_output(const std::string &temp) {
     if (temp.empty()) return;

@@ -29,8 +29,10 @@ bool same_output(const std::string &a, const std::string &b);
 // temp receives the temporary file (empty when the target is written directly)
 // and target the file it will replace.
 std::FILE *create_output(const std::string &name, std::string &target, std::string &temp);
-// Puts a finished temporary file in the place of its target. False when that fails.
+// Puts a finished temporary file in the place of its target. False when that
+// fails; commit_failure() then says why, in the system's words.
 bool commit_output(const std::string &target, const std::string &temp);
+std::string commit_failure();
 // Removes a temporary file that will never be finished.
 void discard_output(const std::string &temp);
 // Removes every temporary file not yet committed (also from a signal handler).

@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "command_line.h"
 #include "output_file.h"
 #include "vask.h"
 
 int main(int argc, char **argv) {
     platform::start_file_handling();
-    std::vector<std::string> params(argv + 1, argv + argc);
+    std::vector<std::string> params = platform::program_parameters(argc, argv);
     return vask::RUN_VASK_C5X(params);
 }
