@@ -547,9 +547,45 @@ void survey_head(NameSurvey &survey, const Head &h, Facts facts) {
     }
 }
 
+// The commonest lines, read at one look over their characters: a comment
+// or blank line, and an indented instruction or directive that names no
+// block, value, macro or processor, whose operands hold no quote and no name
+// with "_" or a character VASK has not, tell the survey nothing; a label
+// alone in column 1 defines its name (unless it calls a macro). True when
+// the line is read so; false sends it to the whole reading.
+bool read_at_one_look(const State &S, NameSurvey &survey, std::string_view line) {
+    size_t p = 0;
+    while (p < line.size() && is_blank(line[p])) ++p;
+    if (p == line.size() || line[p] == ';') return true;
+    if (survey.in_cblock || !name_start(line[p])) return false;  // every line of a CBLOCK names
+    const size_t first = p;
+    p = name_chars_end(line, p + 1);
+    const std::string_view word = line.substr(first, p - first);
+    const WordFacts f = survey.words.facts(S, word);
+    if (f.roles != 0 || f.noted || f.ahead || f.no_name) return false;
+    const size_t behind = p;
+    if (first == 0) {  // a label alone: blanks and a comment behind it at most
+        if (f.known) return false;
+        while (p < line.size() && is_blank(line[p])) ++p;
+        if (p < line.size() && line[p] != ';') return false;
+        if (!is_macro(survey, word)) define(survey, word);
+        return true;
+    }
+    if (!f.known) return false;
+    while (p < line.size() && !char_is(line[p], QUOTE_OR_COMMENT | NOTED)) ++p;
+    if (p < line.size() && line[p] != ';') return false;
+    // no label's colon, no assignment (EQU, SET, =, += ...), no MACRO behind the word
+    p = behind;
+    while (p < line.size() && is_blank(line[p])) ++p;
+    if (p < line.size() && (line[p] == ':' || char_is(line[p], OPERATOR_START))) return false;
+    const std::string_view next = line.substr(p, name_end(line, p) - p);
+    return !is_word(next, "EQU") && !is_word(next, "SET") && !is_word(next, "MACRO");
+}
+
 }  // namespace
 
 bool SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
+    if (read_at_one_look(S, survey, line)) return false;
     const auto facts = [&](std::string_view w) { return survey.words.facts(S, w); };
     const Head h = head_of(line, facts);
     survey_head(survey, h, facts);
