@@ -579,7 +579,7 @@ bool read_at_one_look(const State &S, NameSurvey &survey, std::string_view line,
     const size_t first = p;
     p = name_chars_end(line, p + 1);
     const std::string_view word = line.substr(first, p - first);
-    const WordFacts f = survey.words.facts(S, word);
+    const WordFacts &f = survey.words.facts(S, word);
     const bool label = first == 0;  // else a known word: the statement
     if (f.roles != 0 || f.noted || f.ahead || f.no_name || f.known == label) return false;
     const size_t behind = p;
@@ -592,7 +592,7 @@ bool read_at_one_look(const State &S, NameSurvey &survey, std::string_view line,
     if (is_word(next, "MACRO") || (assigns && !label)) return false;
     if (label && !assigns && !next.empty()) {  // the statement behind the label: a word alone
         if (next_end < line.size() && !is_blank(line[next_end]) && line[next_end] != ';') return false;
-        const WordFacts n = survey.words.facts(S, next);
+        const WordFacts &n = survey.words.facts(S, next);
         if (n.roles != 0 || n.ahead || n.no_name) return false;
     }
     p = behind;
