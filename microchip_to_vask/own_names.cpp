@@ -547,9 +547,66 @@ void survey_head(NameSurvey &survey, const Head &h, Facts facts) {
     }
 }
 
+// Whether the statement from p on holds no quote and no name with "_" or a
+// character VASK has not (a "." in front of digits begins a number: .25);
+// p goes to its end.
+bool plain_operands(std::string_view line, size_t &p) {
+    for (; p < line.size(); ++p) {
+        const char c = line[p];
+        if (!char_is(c, QUOTE_OR_COMMENT | NOTED)) continue;
+        if (c == ';') return true;
+        const bool number = c == '.' && p > 0 && !name_char(line[p - 1]) && p + 1 < line.size() &&
+                            line[p + 1] >= '0' && line[p + 1] <= '9';
+        if (!number) return false;
+    }
+    return true;
+}
+
+// The commonest lines, read at one look over their characters: a comment
+// or blank line, and an indented instruction or directive that names no
+// block, value, macro or processor, tell the survey nothing; a label in
+// column 1, alone, in front of such a statement or given a value by EQU or
+// SET, defines its name (a label that calls a macro does not). The
+// operands hold no quote and no name with "_" or a character VASK has not.
+// True when the line is read so (followed: it gives a value, which the
+// read-ahead follows); false sends it to the whole reading.
+bool read_at_one_look(const State &S, NameSurvey &survey, std::string_view line, bool &followed) {
+    followed = false;
+    size_t p = 0;
+    while (p < line.size() && is_blank(line[p])) ++p;
+    if (p == line.size() || line[p] == ';') return true;
+    if (survey.in_cblock || !name_start(line[p])) return false;  // every line of a CBLOCK names
+    const size_t first = p;
+    p = name_chars_end(line, p + 1);
+    const std::string_view word = line.substr(first, p - first);
+    const WordFacts &f = survey.words.facts(S, word);
+    const bool label = first == 0;  // else a known word: the statement
+    if (f.roles != 0 || f.noted || f.ahead || f.no_name || f.known == label) return false;
+    const size_t behind = p;
+    // no label's colon, no assignment but EQU or SET behind a label, no MACRO
+    while (p < line.size() && is_blank(line[p])) ++p;
+    if (p < line.size() && (line[p] == ':' || char_is(line[p], OPERATOR_START))) return false;
+    const size_t next_end = name_end(line, p);
+    const std::string_view next = line.substr(p, next_end - p);
+    const bool assigns = is_word(next, "EQU") || is_word(next, "SET");
+    if (is_word(next, "MACRO") || (assigns && !label)) return false;
+    if (label && !assigns && !next.empty()) {  // the statement behind the label: a word alone
+        if (next_end < line.size() && !is_blank(line[next_end]) && line[next_end] != ';') return false;
+        const WordFacts &n = survey.words.facts(S, next);
+        if (n.roles != 0 || n.ahead || n.no_name) return false;
+    }
+    p = behind;
+    if (!plain_operands(line, p)) return false;
+    if (label && (assigns || !is_macro(survey, word))) define(survey, word);
+    followed = assigns;
+    return true;
+}
+
 }  // namespace
 
 bool SURVEY_LINE(const State &S, NameSurvey &survey, std::string_view line) {
+    bool followed = false;
+    if (read_at_one_look(S, survey, line, followed)) return followed;
     const auto facts = [&](std::string_view w) { return survey.words.facts(S, w); };
     const Head h = head_of(line, facts);
     survey_head(survey, h, facts);

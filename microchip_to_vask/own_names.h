@@ -36,9 +36,10 @@ WordFacts FACTS_OF_WORD(const State &S, std::string_view word);
 // up to eight characters: a source uses the same few words again and again.
 class WordFactsCache {
 public:
-    WordFacts facts(const State &S, std::string_view word) {
-        if (word.empty()) return WordFacts();
-        if (word.size() > sizeof(uint64_t)) return FACTS_OF_WORD(S, word);
+    // (read in place, until the next call)
+    const WordFacts &facts(const State &S, std::string_view word) {
+        if (word.empty()) return none_;
+        if (word.size() > sizeof(uint64_t)) return long_ = FACTS_OF_WORD(S, word);
         uint64_t key = 0;  // the spelling's characters, the first lowest
         for (size_t i = word.size(); i-- > 0;) key = key << 8 | static_cast<unsigned char>(word[i]);
         Slot &slot = slots_[(key * 0x9E3779B97F4A7C15u) >> 52];  // one of 4096
@@ -55,6 +56,7 @@ private:
         WordFacts facts;
     };
     std::vector<Slot> slots_ = std::vector<Slot>(4096);
+    WordFacts none_, long_;  // of no word; of the last word longer than a key
 };
 
 // What reading the source ahead finds: the spellings the source defines

@@ -67,7 +67,6 @@ static const BinaryOperator BINARY_OPERATORS[] = {
     {".MOD.", 8, [](long a, long b, bool &ok) { return checked_quotient(a, b, ok, true); }},
 };
 static_assert(std::size(BINARY_OPERATORS) == 21, "21 binary operators");
-constexpr int LEVELS = 9;
 
 struct UnaryOperator {
     std::string_view word;
@@ -196,6 +195,7 @@ struct Evaluation {
         return primary();
     }
 
+    // The binary operator at pos that binds at least as tight as level, or none.
     const BinaryOperator *binary_at(int level) const {
         // the first characters of the operators, so that most places are passed at one look
         static const std::array<bool, 256> first = [] {
@@ -204,19 +204,21 @@ struct Evaluation {
             return chars;
         }();
         if (!first[static_cast<unsigned char>(at(pos))]) return nullptr;
-        for (const BinaryOperator &op : BINARY_OPERATORS)
-            if (op.level == level && starts(op.word)) return &op;
+        for (const BinaryOperator &op : BINARY_OPERATORS)  // (no operator begins another)
+            if (starts(op.word)) return op.level >= level ? &op : nullptr;
         return nullptr;
     }
 
+    // The operands and operators from pos on that bind at least as tight as
+    // level: each operator takes the operators tighter than its own into its
+    // right operand, and those of its own level from left to right.
     long expression(int level) {
-        if (level == LEVELS) return unary();
-        long value = expression(level + 1);
+        long value = unary();
         while (ok) {
             const BinaryOperator *op = binary_at(level);
             if (!op) break;
             pos += std::string_view(op->word).size();
-            value = op->apply(value, expression(level + 1), ok);
+            value = op->apply(value, expression(op->level + 1), ok);
         }
         return value;
     }
