@@ -58,12 +58,14 @@ void forget(const std::wstring &temp) {
 
 // Ctrl+C, Ctrl+Break, the console closed, the user logging off: the run ends
 // here, its temporary files removed first. The lock is never given back, so
-// that no output is moved into place behind the removal.
+// that no output is moved into place behind the removal; the process is
+// terminated, not exited, so that no exit handler waits for that lock.
 BOOL WINAPI on_console_event(DWORD) {
     AcquireSRWLockExclusive(&g_lock);
     for (Pending &p : g_pending)
         if (p.used) DeleteFileW(p.path);
-    ExitProcess(STATUS_CONTROL_C_EXIT);
+    TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+    return TRUE;
 }
 
 extern "C" void remove_at_exit() { remove_pending_outputs(); }
