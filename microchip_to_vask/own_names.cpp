@@ -314,9 +314,9 @@ bool among(std::string_view word, const char *const (&table)[N]) {
 }
 
 // The words that the read-ahead follows beside the block words: those that
-// name the processor, define a macro, a #define or a value.
+// name the processor or the radix, define a macro, a #define or a value.
 static const char *const AHEAD_WORDS[] = {
-    "LIST", "PROCESSOR", "INCLUDE", "#INCLUDE", "MACRO", "ENDM", "#DEFINE", "#UNDEFINE", "EQU", "SET",
+    "LIST", "PROCESSOR", "INCLUDE", "#INCLUDE", "RADIX", "MACRO", "ENDM", "#DEFINE", "#UNDEFINE", "EQU", "SET",
 };
 
 bool known(const State &S, std::string_view word, bool &takes_operands) {

@@ -117,7 +117,8 @@ bool may_be_built(const std::string &name, const std::set<std::string> &prefixes
     return false;
 }
 
-// Whether a word may name the processor or a header (LIST, PROCESSOR, INCLUDE, #INCLUDE).
+// Whether a word may name the processor, a header or the radix (LIST,
+// PROCESSOR, INCLUDE, #INCLUDE, RADIX).
 bool names_processor(std::string_view word) {
     if (word.size() < 4) return false;
     switch (upcase(word[0])) {  // most words, at one look
@@ -125,6 +126,7 @@ bool names_processor(std::string_view word) {
         case 'P': return SAME_WORD(word, "PROCESSOR");
         case 'I': return SAME_WORD(word, "INCLUDE");
         case '#': return SAME_WORD(word, "#INCLUDE");
+        case 'R': return SAME_WORD(word, "RADIX");
         default: return false;
     }
 }
@@ -183,6 +185,7 @@ void READ_AHEAD(State &S) {
             unknown_part = unknown_part || state == Branch::UNKNOWN;
         }
         if (state == Branch::SKIPPED) continue;  // names nothing, defines nothing
+        if (processor.radix != 0 && state == Branch::TAKEN && !in_macro) S.RADIX = processor.radix;
         if (processor.names && state == Branch::TAKEN && !named) {
             named = true;
             S.PART = processor.part;
