@@ -180,13 +180,16 @@ void READ_AHEAD(State &S) {
         }
         const ProcessorStatement processor =
             names_processor(first) || names_processor(second) ? PROCESSOR_STATEMENT(S, code_of(line)) : ProcessorStatement();
-        if (processor.names && state != Branch::TAKEN) {
-            S.HELD_PROCESSOR_LINES[number] = state == Branch::UNKNOWN;
-            unknown_part = unknown_part || state == Branch::UNKNOWN;
+        // a processor line of a macro body names the part where the macro is
+        // called, if it is: not known ahead
+        const Branch naming = in_macro && state == Branch::TAKEN ? Branch::UNKNOWN : state;
+        if (processor.names && naming != Branch::TAKEN) {
+            S.HELD_PROCESSOR_LINES[number] = naming == Branch::UNKNOWN;
+            unknown_part = unknown_part || naming == Branch::UNKNOWN;
         }
         if (state == Branch::SKIPPED) continue;  // names nothing, defines nothing
         if (processor.radix != 0 && state == Branch::TAKEN && !in_macro) S.RADIX = processor.radix;
-        if (processor.names && state == Branch::TAKEN && !named) {
+        if (processor.names && naming == Branch::TAKEN && !named) {
             named = true;
             S.PART = processor.part;
             define_part_symbol(S);
