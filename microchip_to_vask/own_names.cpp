@@ -366,12 +366,9 @@ struct WordRole {
     unsigned roles;
 };
 
-// The directives (with or without their "#") that the survey follows.
+// The directives (with or without their "#") that the survey follows beside
+// the block words.
 static const WordRole WORD_ROLES[] = {
-    {"IF", OPENS_BLOCK},
-    {"IFDEF", OPENS_BLOCK | ASKS_FOR_NAME},
-    {"IFNDEF", OPENS_BLOCK | ASKS_FOR_NAME},
-    {"ENDIF", CLOSES_BLOCK},
     {"UNDEFINE", ASKS_FOR_NAME | UNDEFINES_NAME},
     {"CBLOCK", OPENS_CBLOCK},
     {"ENDC", CLOSES_CBLOCK},
@@ -380,7 +377,15 @@ static const WordRole WORD_ROLES[] = {
     {"LOCAL", DEFINES_NAMES},
 };
 
+// The roles of a word, given without its "#".
 unsigned roles_of(std::string_view word) {
+    switch (word.empty() || word[0] == '#' ? BlockWord::NONE : BLOCK_WORD(word)) {
+        case BlockWord::IF: return OPENS_BLOCK;
+        case BlockWord::IFDEF:
+        case BlockWord::IFNDEF: return OPENS_BLOCK | ASKS_FOR_NAME;
+        case BlockWord::ENDIF: return CLOSES_BLOCK;
+        default: break;  // ELIF and ELSE keep the depth
+    }
     for (const WordRole &role : WORD_ROLES)
         if (is_word(word, role.word)) return role.roles;
     return 0;
