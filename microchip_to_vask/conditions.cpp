@@ -13,9 +13,6 @@ using platform::upcase;
 
 namespace {
 
-// What a word does to the blocks.
-enum class BlockWord { IF, IFDEF, IFNDEF, ELIF, ELSE, ENDIF };
-
 struct BlockWordRow {
     const char *word;  // upper case, "#" kept
     BlockWord kind;
@@ -75,6 +72,11 @@ std::string_view WORD_AT(std::string_view text, size_t &pos) {
 }
 
 bool IS_BLOCK_WORD(std::string_view word) { return block_word(word) != nullptr; }
+
+BlockWord BLOCK_WORD(std::string_view word) {
+    const BlockWordRow *row = block_word(word);
+    return row ? row->kind : BlockWord::NONE;
+}
 
 bool SAME_WORD(std::string_view spelt, std::string_view upper) {
     if (spelt.size() != upper.size()) return false;
@@ -151,6 +153,8 @@ bool FOLLOW_BLOCK(State &S, Blocks &blocks, std::string_view statement) {
         case BlockWord::ENDIF:
             if (!blocks.open.empty()) blocks.open.pop_back();
             return true;
+        case BlockWord::NONE:
+            return false;
     }
     return true;
 }

@@ -38,6 +38,9 @@ struct Blocks {
 std::string_view WORD_AT(std::string_view text, size_t &pos);
 // Whether a first word opens, turns or closes a conditional block (IF, #ifdef, ELSE ...).
 bool IS_BLOCK_WORD(std::string_view word);
+// What a word as spelt (with or without its "#") does to the blocks.
+enum class BlockWord { NONE, IF, IFDEF, IFNDEF, ELIF, ELSE, ENDIF };
+BlockWord BLOCK_WORD(std::string_view word);
 // Whether a word as spelt is the upper-case word, letter case aside.
 bool SAME_WORD(std::string_view spelt, std::string_view upper);
 

@@ -37,7 +37,7 @@ const Diagnostic DIAGNOSTICS[] = {
     {NOTE_PROCESSOR_SKIPPED, "processor line in a block gpasm skips: kept as a .MCHIP line, the header names another part or none",
      "LIST P= or PROCESSOR inside IF, IFDEF, #ifdef ... whose condition is false as the file reads ahead (IF P509 on P509 EQU 0, ifdef __10F200 for another part)"},
     {NOTE_PROCESSOR_NOT_KNOWN, "processor line under a condition not known ahead: kept as a .MCHIP line, the header names no part (give it with -p)",
-     "LIST P= or PROCESSOR inside a block whose condition names a symbol defined later, a label, or the processor symbol (__12F510) of a part not named before"},
+     "LIST P= or PROCESSOR inside a block whose condition names a symbol defined later, a label, or the processor symbol (__12F510) of a part not named before, or inside a macro body"},
     {NOTE_VASK_WORD, "macro that VASK reads as one of its mnemonics: a VASK name of its own",
      "a macro of the source named like a VASK mnemonic (TEST, SKIP, MOVE, JUMP, CLR, SET ...), which VASK_C5X would read as the instruction"},
     {NOTE_NAME_BUILDER, "name built with #v(): the statement is kept as Microchip text, a \\ line in column 1, else a .MCHIP line",

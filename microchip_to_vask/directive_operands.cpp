@@ -55,21 +55,25 @@ void list_option(State &S, Line option) {
             write_header_line(S, std::string(1, TAB) + ".PROCSET " + PROCSET_OPERAND(*part));
             return;
         }
-        case 'R':
-            for (const ListRadix &r : LIST_RADIXES) {
-                if (r.letter == option.at(3)) {
-                    S.RADIX = r.radix;
-                    write_header_line(S, std::string(1, TAB) + ".BASE" + TAB + "10'" + std::to_string(r.radix));
-                    return;
-                }
-            }
+        case 'R': {
+            const int radix = LIST_RADIX_OF(option.at(3));
+            if (radix == 0) return;
+            S.RADIX = radix;
+            write_header_line(S, std::string(1, TAB) + ".BASE" + TAB + "10'" + std::to_string(radix));
             return;
+        }
         default:
             return;
     }
 }
 
 }  // namespace
+
+int LIST_RADIX_OF(char letter) {
+    for (const ListRadix &r : LIST_RADIXES)
+        if (r.letter == letter) return r.radix;
+    return 0;
+}
 
 namespace {
 

@@ -88,15 +88,19 @@ void RADIX_NAME(State &S, std::string_view) {
     REPLACE_WORD(S, S.SYMBOL.length(), ".BASE");
     const int start = S.CUR;
     GETOPERAND(S);
-    for (const RadixName &r : RADIX_NAMES) {
-        if (S.OPERAND == r.name) {
-            const std::string base = "10'" + std::to_string(r.radix);
-            PUT_BACK(S, start, base);
-            S.RADIX = r.radix;
-            return;
-        }
+    const int radix = RADIX_OF_NAME(S.OPERAND.view());
+    if (radix == 0) {
+        S.MCHIP_NOTE = NOTE_KEPT;
+        return;
     }
-    S.MCHIP_NOTE = NOTE_KEPT;
+    PUT_BACK(S, start, "10'" + std::to_string(radix));
+    S.RADIX = radix;
+}
+
+int RADIX_OF_NAME(std::string_view name) {
+    for (const RadixName &r : RADIX_NAMES)
+        if (name == r.name) return r.radix;
+    return 0;
 }
 
 void ASSIGN_NAME(State &S, std::string_view x) {

@@ -34,6 +34,10 @@ void CONFIG_OPERAND(State &S, std::string_view x);
 void CONFIG_SETTING(State &S, std::string_view x);  // CONFIG NAME=VALUE: a setting by its name
 void PROCESSOR_NAME(State &S, std::string_view x);
 void RADIX_NAME(State &S, std::string_view x);
+// The radix a RADIX operand names (DEC, HEX, OCTAL ..., upper case), 0 if none.
+int RADIX_OF_NAME(std::string_view name);
+// The radix of the LIST option R= by the first letter of its value, 0 if none.
+int LIST_RADIX_OF(char letter);
 void ASSIGN_NAME(State &S, std::string_view x);  // CONSTANT, VARIABLE: x is "=" or "=="
 void KEEP_MCHIP(State &S, std::string_view x);
 void KEEP_MCHIP_ALONE(State &S, std::string_view x);  // the same, for a word without operands

@@ -314,9 +314,9 @@ bool among(std::string_view word, const char *const (&table)[N]) {
 }
 
 // The words that the read-ahead follows beside the block words: those that
-// name the processor, define a macro, a #define or a value.
+// name the processor or the radix, define a macro, a #define or a value.
 static const char *const AHEAD_WORDS[] = {
-    "LIST", "PROCESSOR", "INCLUDE", "#INCLUDE", "MACRO", "ENDM", "#DEFINE", "#UNDEFINE", "EQU", "SET",
+    "LIST", "PROCESSOR", "INCLUDE", "#INCLUDE", "RADIX", "MACRO", "ENDM", "#DEFINE", "#UNDEFINE", "EQU", "SET",
 };
 
 bool known(const State &S, std::string_view word, bool &takes_operands) {
@@ -366,12 +366,9 @@ struct WordRole {
     unsigned roles;
 };
 
-// The directives (with or without their "#") that the survey follows.
+// The directives (with or without their "#") that the survey follows beside
+// the block words.
 static const WordRole WORD_ROLES[] = {
-    {"IF", OPENS_BLOCK},
-    {"IFDEF", OPENS_BLOCK | ASKS_FOR_NAME},
-    {"IFNDEF", OPENS_BLOCK | ASKS_FOR_NAME},
-    {"ENDIF", CLOSES_BLOCK},
     {"UNDEFINE", ASKS_FOR_NAME | UNDEFINES_NAME},
     {"CBLOCK", OPENS_CBLOCK},
     {"ENDC", CLOSES_CBLOCK},
@@ -380,7 +377,15 @@ static const WordRole WORD_ROLES[] = {
     {"LOCAL", DEFINES_NAMES},
 };
 
+// The roles of a word, given without its "#".
 unsigned roles_of(std::string_view word) {
+    switch (word.empty() || word[0] == '#' ? BlockWord::NONE : BLOCK_WORD(word)) {
+        case BlockWord::IF: return OPENS_BLOCK;
+        case BlockWord::IFDEF:
+        case BlockWord::IFNDEF: return OPENS_BLOCK | ASKS_FOR_NAME;
+        case BlockWord::ENDIF: return CLOSES_BLOCK;
+        default: break;  // ELIF and ELSE keep the depth
+    }
     for (const WordRole &role : WORD_ROLES)
         if (is_word(word, role.word)) return role.roles;
     return 0;

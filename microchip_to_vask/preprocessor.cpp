@@ -7,6 +7,7 @@
 #include "expressions.h"
 #include "names.h"
 #include "mchip_lines.h"
+#include "conditions.h"
 #include "diagnostics.h"
 #include "operand_forms.h"
 #include "preprocessor.h"
@@ -78,8 +79,12 @@ std::string first_word(const State &S) {
     return word;
 }
 
-// Lines whose names are not replaced by the #define texts.
-static const char *const NAMING_WORDS[] = {"#DEFINE", "#UNDEFINE", "#IFDEF", "#IFNDEF", "IFDEF", "IFNDEF"};
+// Lines whose names are not replaced by the #define texts: #define,
+// #undefine and the blocks on a name defined (IFDEF, #ifndef ...).
+bool names_define(const std::string &word) {
+    const BlockWord block = BLOCK_WORD(word);
+    return word == "#DEFINE" || word == "#UNDEFINE" || block == BlockWord::IFDEF || block == BlockWord::IFNDEF;
+}
 
 }  // namespace
 
@@ -231,8 +236,7 @@ void PUT_IN_DEFINES(State &S) {
     S.USES_GPASM_TEXT = false;
     if (S.TEXTS.empty() && S.GPASM_TEXTS.empty()) return;
     const std::string word = first_word(S);
-    for (const char *naming : NAMING_WORDS)
-        if (word == naming) return;
+    if (names_define(word)) return;
     std::string text(LINE_TEXT(S));
     const size_t length = text.size();
     put_in_texts(S, text, 0);

@@ -7,6 +7,7 @@
 #include "io.h"
 #include "diagnostics.h"
 #include "names.h"
+#include "operand_forms.h"
 #include "scanner.h"
 
 namespace c5x_vask {
@@ -45,8 +46,8 @@ const OldOperand *old_operand(const parts::Part &part) {
     return found;
 }
 
-// The directives that name the processor, as the source writes them.
-enum class Naming { NONE, LIST, PROCESSOR, INCLUDE };
+// The directives that name the processor, a header or the radix, as the source writes them.
+enum class Naming { NONE, LIST, PROCESSOR, INCLUDE, RADIX };
 struct NamingWord {
     const char *word;  // upper case
     Naming naming;
@@ -57,8 +58,9 @@ static const NamingWord NAMING_WORDS[] = {
     {"PROCESSOR", Naming::PROCESSOR},
     {"INCLUDE", Naming::INCLUDE},
     {"#INCLUDE", Naming::INCLUDE},
+    {"RADIX", Naming::RADIX},
 };
-static_assert(std::size(NAMING_WORDS) == 4, "four directives name the processor");
+static_assert(std::size(NAMING_WORDS) == 5, "five directives name the processor, a header or the radix");
 
 Naming naming_of(const std::string &word) {
     for (const NamingWord &w : NAMING_WORDS)
@@ -87,13 +89,13 @@ std::string next_word(std::string_view text, size_t &pos) {
     return std::string(text.substr(first, pos - first));
 }
 
-// The value of the LIST option P= in the options behind LIST, "" if none.
-std::string list_processor(std::string_view options) {
+// The value of a LIST option (key "P=", "R=") in the options behind LIST, "" if none.
+std::string list_option(std::string_view options, std::string_view key) {
     std::string option;
     for (size_t p = 0; p <= options.size(); ++p) {
         if (p == options.size() || options[p] == ',') {
             option = platform::upper_cased(option);
-            if (option.compare(0, 2, "P=") == 0) return option.substr(2);
+            if (option.compare(0, key.size(), key) == 0) return option.substr(key.size());
             option.clear();
         } else if (!is_blank(options[p])) {
             option += options[p];
@@ -144,9 +146,16 @@ ProcessorStatement PROCESSOR_STATEMENT(const State &S, std::string_view line) {
     }
     switch (naming) {
         case Naming::LIST: {
-            const std::string name = list_processor(text.substr(pos));
+            const std::string name = list_option(text.substr(pos), "P=");
             found.names = !name.empty();
             if (found.names) found.part = TAKEN_PART(S, name);
+            const std::string radix = list_option(text.substr(pos), "R=");
+            if (!radix.empty()) found.radix = LIST_RADIX_OF(radix[0]);
+            break;
+        }
+        case Naming::RADIX: {
+            const std::string name = platform::upper_cased(next_word(text, pos));
+            found.radix = RADIX_OF_NAME(name);
             break;
         }
         case Naming::PROCESSOR:

@@ -24,12 +24,14 @@ bool PART_REGISTERS(const State &S);
 
 // What a source line says of the processor: a LIST P= or PROCESSOR names
 // one (part: the part when this run translates for it), an include names a
-// file (header: the part whose header it is).
+// file (header: the part whose header it is); a RADIX or LIST R= sets the
+// radix of the numbers behind it (radix, 0 if none).
 struct ProcessorStatement {
     bool names = false;
     const parts::Part *part = nullptr;
     bool includes = false;
     const parts::Part *header = nullptr;
+    int radix = 0;
 };
 ProcessorStatement PROCESSOR_STATEMENT(const State &S, std::string_view line);
 

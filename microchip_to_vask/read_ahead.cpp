@@ -117,7 +117,8 @@ bool may_be_built(const std::string &name, const std::set<std::string> &prefixes
     return false;
 }
 
-// Whether a word may name the processor or a header (LIST, PROCESSOR, INCLUDE, #INCLUDE).
+// Whether a word may name the processor, a header or the radix (LIST,
+// PROCESSOR, INCLUDE, #INCLUDE, RADIX).
 bool names_processor(std::string_view word) {
     if (word.size() < 4) return false;
     switch (upcase(word[0])) {  // most words, at one look
@@ -125,6 +126,7 @@ bool names_processor(std::string_view word) {
         case 'P': return SAME_WORD(word, "PROCESSOR");
         case 'I': return SAME_WORD(word, "INCLUDE");
         case '#': return SAME_WORD(word, "#INCLUDE");
+        case 'R': return SAME_WORD(word, "RADIX");
         default: return false;
     }
 }
@@ -178,12 +180,16 @@ void READ_AHEAD(State &S) {
         }
         const ProcessorStatement processor =
             names_processor(first) || names_processor(second) ? PROCESSOR_STATEMENT(S, code_of(line)) : ProcessorStatement();
-        if (processor.names && state != Branch::TAKEN) {
-            S.HELD_PROCESSOR_LINES[number] = state == Branch::UNKNOWN;
-            unknown_part = unknown_part || state == Branch::UNKNOWN;
+        // a processor line of a macro body names the part where the macro is
+        // called, if it is: not known ahead
+        const Branch naming = in_macro && state == Branch::TAKEN ? Branch::UNKNOWN : state;
+        if (processor.names && naming != Branch::TAKEN) {
+            S.HELD_PROCESSOR_LINES[number] = naming == Branch::UNKNOWN;
+            unknown_part = unknown_part || naming == Branch::UNKNOWN;
         }
         if (state == Branch::SKIPPED) continue;  // names nothing, defines nothing
-        if (processor.names && state == Branch::TAKEN && !named) {
+        if (processor.radix != 0 && state == Branch::TAKEN && !in_macro) S.RADIX = processor.radix;
+        if (processor.names && naming == Branch::TAKEN && !named) {
             named = true;
             S.PART = processor.part;
             define_part_symbol(S);
