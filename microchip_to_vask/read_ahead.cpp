@@ -195,7 +195,7 @@ void READ_AHEAD(State &S) {
             define_part_symbol(S);
             survey.words = WordFactsCache();  // the words of the part are known now
         }
-        if (processor.includes && state == Branch::TAKEN && !by_header) by_header = processor.header;
+        if (processor.includes && naming == Branch::TAKEN && !by_header) by_header = processor.header;
         if (processor.includes && !processor.header) blocks.other_include = true;  // it may define any name
         if (SAME_WORD(second, "MACRO")) in_macro = true;
         if (SAME_WORD(first, "ENDM")) in_macro = false;
