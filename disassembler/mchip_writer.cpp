@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "config_names.h"
+#include "header_names.h"
 #include "dis.h"
 
 namespace dis {
@@ -76,35 +77,12 @@ void statement_line(uint32_t address, uint32_t words, const std::string &label, 
 
 // ---- operands -----------------------------------------------------------------
 
-// The value a name of the part's header has (a register's address, a bit's
-// number, W and F): false for a name the table of parts does not give.
-bool header_value(const std::string &name, uint32_t &value) {
-    const parts::Part &p = part();
-    if (name == "W" || name == "F") {
-        value = name == "F" ? 1 : 0;
-        return true;
-    }
-    if (const parts::Register *reg = parts::find_register(p, name)) {
-        value = reg->address;
-        return true;
-    }
-    const parts::Register *sets[] = {p.registers, p.write_only};
-    const std::size_t counts[] = {p.register_count, p.write_only_count};
-    for (int s = 0; s < 2; ++s)
-        for (std::size_t i = 0; i < counts[s]; ++i)
-            if (const parts::Bit *bit = parts::find_bit(sets[s][i], name)) {
-                value = bit->number;
-                return true;
-            }
-    return false;
-}
-
 // A name of the names file, unless the header gives it another value, which
 // gpasm would refuse: then false, with a warning (once a name), and the
 // operand is written as without the name.
 bool names_file_name(const std::string &name, uint32_t value) {
-    uint32_t header = 0;
-    const bool in_header = header_value(name, header);
+    unsigned header = 0;
+    const bool in_header = parts::source_value(part(), name, header);
     if (in_header && header != value) {
         if (S.mchip.defined.insert(name).second)
             NOTE(NOTE_HEADER_NAME, name + " (" + hex(header, 2) + " there, " + hex(value, 2) + " here), not written");
