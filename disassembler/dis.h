@@ -73,7 +73,8 @@ enum NoteNumber {
     NOTE_IN_FRONT_OF_START,
     NOTE_NAMES_READ,
     NOTE_HEADER_NAME,
-    NOTE_COUNT = NOTE_HEADER_NAME
+    NOTE_WIDE_WORDS,
+    NOTE_COUNT = NOTE_WIDE_WORDS
 };
 // One console line: "Note: " or "Warning: ", the text of the note and the detail.
 void NOTE(int number, const std::string &detail);
