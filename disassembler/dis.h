@@ -224,6 +224,9 @@ std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS();
 void FIND_TABLES();
 // A literal a table writes as a character constant ("A").
 bool IS_TABLE_LETTER(int k);
+// Whether the RETLW words from start to end (not included) are text: letters,
+// digits or blanks, three at least and half of them at least.
+bool IS_TEXT_TABLE(uint32_t start, uint32_t end);
 // The comment of a computed jump that leads into a table: false for none.
 bool TABLE_JUMP_NOTE(uint32_t address, std::string &note);
 

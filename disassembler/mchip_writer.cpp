@@ -19,7 +19,6 @@ namespace {
 constexpr int ALL_BITS = 0xFFF;        // a word of the 12-bit core
 constexpr size_t DW_PER_LINE = 8;      // data words on one DW line; as many of one word and more: FILL
 constexpr size_t DT_LINE_LENGTH = 60;  // a DT line ends behind the operand that passes this length
-constexpr size_t TEXT_LETTERS = 3;     // a RETLW table of so many letters at least is text
 constexpr const char *CALIBRATION_NOTE = "\t; the factory oscillator calibration value (for OSCCAL)";
 constexpr const char *PAGE_NOTE = "\t; page not known: the label names page 0";
 
@@ -163,16 +162,13 @@ std::string operands_of(const Statement &st) {
 
 // ---- runs of words written as one statement ---------------------------------
 
-bool is_letter(int k) { return k >= 0x20 && k <= 0x7E && k != '"' && k != '\\'; }
-
 void flush_table() {
     McWriter &w = S.mchip;
     const std::vector<int> &k = w.run_words;
-    size_t letters = 0;
-    for (int v : k) letters += is_letter(v);
     // a table the areas found is text or numbers as they say; other RETLW
     // words by their letters
-    const bool text = w.run_form == TableForm::NONE ? letters >= TEXT_LETTERS : w.run_form == TableForm::TEXT;
+    const uint32_t end = w.run_start + static_cast<uint32_t>(k.size());
+    const bool text = w.run_form == TableForm::NONE ? IS_TEXT_TABLE(w.run_start, end) : w.run_form == TableForm::TEXT;
     if (!text && w.run_form == TableForm::NONE) {
         for (size_t i = 0; i < k.size(); ++i)
             statement_line(w.run_start + static_cast<uint32_t>(i), 1, i == 0 ? w.run_label : "", "RETLW",
@@ -187,9 +183,9 @@ void flush_table() {
         std::string operands;
         while (i < k.size() && operands.size() < DT_LINE_LENGTH) {
             if (!operands.empty()) operands += ", ";
-            if (text && is_letter(k[i])) {
+            if (text && IS_TABLE_LETTER(k[i])) {
                 operands += '"';
-                while (i < k.size() && is_letter(k[i]) && operands.size() < DT_LINE_LENGTH)
+                while (i < k.size() && IS_TABLE_LETTER(k[i]) && operands.size() < DT_LINE_LENGTH)
                     operands += static_cast<char>(k[i++]);
                 operands += '"';
             } else {
