@@ -73,7 +73,8 @@ enum NoteNumber {
     NOTE_IN_FRONT_OF_START,
     NOTE_NAMES_READ,
     NOTE_HEADER_NAME,
-    NOTE_COUNT = NOTE_HEADER_NAME
+    NOTE_WIDE_WORDS,
+    NOTE_COUNT = NOTE_WIDE_WORDS
 };
 // One console line: "Note: " or "Warning: ", the text of the note and the detail.
 void NOTE(int number, const std::string &detail);
@@ -223,6 +224,9 @@ std::map<uint32_t, std::vector<uint32_t>> COMPUTED_JUMPS();
 void FIND_TABLES();
 // A literal a table writes as a character constant ("A").
 bool IS_TABLE_LETTER(int k);
+// Whether the RETLW words from start to end (not included) are text: letters,
+// digits or blanks, three at least and half of them at least.
+bool IS_TEXT_TABLE(uint32_t start, uint32_t end);
 // The comment of a computed jump that leads into a table: false for none.
 bool TABLE_JUMP_NOTE(uint32_t address, std::string &note);
 

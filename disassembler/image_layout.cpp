@@ -65,6 +65,16 @@ std::string words_text(uint32_t from, uint32_t to) {
     return HEX_TEXT(from) + (to != from ? " to " + HEX_TEXT(to) : "");
 }
 
+// The words of the image that the 12-bit core cannot hold: the count and the
+// first one's address, once.
+void note_wide_words() {
+    uint32_t count = 0, first = 0;
+    for (std::size_t i = 0; 2 * i + 1 < S.image_bytes.size(); ++i)
+        if (S.image_bytes[2 * i + 1] > 0x0F && count++ == 0) first = S.START_ADDR + static_cast<uint32_t>(i);
+    if (count > 0)
+        NOTE(NOTE_WIDE_WORDS, std::to_string(count) + (count == 1 ? " word" : " words") + ", the first at " + HEX_TEXT(first));
+}
+
 }  // namespace
 
 void PLACE_IMAGE() {
@@ -77,6 +87,7 @@ void PLACE_IMAGE() {
         if (words > 0 && S.START_ADDR + words > size)
             NOTE(NOTE_LONGER_THAN_MEMORY,
                  words_text(S.START_ADDR, static_cast<uint32_t>(S.START_ADDR + words - 1)) + ", " + processor);
+        note_wide_words();
         return;
     }
     if (!S.hex_typed) NOTE(NOTE_READ_AS_HEX, S.IMAGE_NAME.str());
@@ -111,6 +122,7 @@ void PLACE_IMAGE() {
     }
     S.image_pos = 0;
     if (holes > 0) NOTE(NOTE_HOLES, std::to_string(holes) + " words");
+    note_wide_words();
 
     // the words outside, each named
     uint32_t idlocs = 0;

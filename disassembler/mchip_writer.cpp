@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "config_names.h"
+#include "header_names.h"
 #include "dis.h"
 
 namespace dis {
@@ -18,7 +19,6 @@ namespace {
 constexpr int ALL_BITS = 0xFFF;        // a word of the 12-bit core
 constexpr size_t DW_PER_LINE = 8;      // data words on one DW line; as many of one word and more: FILL
 constexpr size_t DT_LINE_LENGTH = 60;  // a DT line ends behind the operand that passes this length
-constexpr size_t TEXT_LETTERS = 3;     // a RETLW table of so many letters at least is text
 constexpr const char *CALIBRATION_NOTE = "\t; the factory oscillator calibration value (for OSCCAL)";
 constexpr const char *PAGE_NOTE = "\t; page not known: the label names page 0";
 
@@ -76,35 +76,12 @@ void statement_line(uint32_t address, uint32_t words, const std::string &label, 
 
 // ---- operands -----------------------------------------------------------------
 
-// The value a name of the part's header has (a register's address, a bit's
-// number, W and F): false for a name the table of parts does not give.
-bool header_value(const std::string &name, uint32_t &value) {
-    const parts::Part &p = part();
-    if (name == "W" || name == "F") {
-        value = name == "F" ? 1 : 0;
-        return true;
-    }
-    if (const parts::Register *reg = parts::find_register(p, name)) {
-        value = reg->address;
-        return true;
-    }
-    const parts::Register *sets[] = {p.registers, p.write_only};
-    const std::size_t counts[] = {p.register_count, p.write_only_count};
-    for (int s = 0; s < 2; ++s)
-        for (std::size_t i = 0; i < counts[s]; ++i)
-            if (const parts::Bit *bit = parts::find_bit(sets[s][i], name)) {
-                value = bit->number;
-                return true;
-            }
-    return false;
-}
-
 // A name of the names file, unless the header gives it another value, which
 // gpasm would refuse: then false, with a warning (once a name), and the
 // operand is written as without the name.
 bool names_file_name(const std::string &name, uint32_t value) {
-    uint32_t header = 0;
-    const bool in_header = header_value(name, header);
+    unsigned header = 0;
+    const bool in_header = parts::source_value(part(), name, header);
     if (in_header && header != value) {
         if (S.mchip.defined.insert(name).second)
             NOTE(NOTE_HEADER_NAME, name + " (" + hex(header, 2) + " there, " + hex(value, 2) + " here), not written");
@@ -185,16 +162,13 @@ std::string operands_of(const Statement &st) {
 
 // ---- runs of words written as one statement ---------------------------------
 
-bool is_letter(int k) { return k >= 0x20 && k <= 0x7E && k != '"' && k != '\\'; }
-
 void flush_table() {
     McWriter &w = S.mchip;
     const std::vector<int> &k = w.run_words;
-    size_t letters = 0;
-    for (int v : k) letters += is_letter(v);
     // a table the areas found is text or numbers as they say; other RETLW
     // words by their letters
-    const bool text = w.run_form == TableForm::NONE ? letters >= TEXT_LETTERS : w.run_form == TableForm::TEXT;
+    const uint32_t end = w.run_start + static_cast<uint32_t>(k.size());
+    const bool text = w.run_form == TableForm::NONE ? IS_TEXT_TABLE(w.run_start, end) : w.run_form == TableForm::TEXT;
     if (!text && w.run_form == TableForm::NONE) {
         for (size_t i = 0; i < k.size(); ++i)
             statement_line(w.run_start + static_cast<uint32_t>(i), 1, i == 0 ? w.run_label : "", "RETLW",
@@ -209,9 +183,9 @@ void flush_table() {
         std::string operands;
         while (i < k.size() && operands.size() < DT_LINE_LENGTH) {
             if (!operands.empty()) operands += ", ";
-            if (text && is_letter(k[i])) {
+            if (text && IS_TABLE_LETTER(k[i])) {
                 operands += '"';
-                while (i < k.size() && is_letter(k[i]) && operands.size() < DT_LINE_LENGTH)
+                while (i < k.size() && IS_TABLE_LETTER(k[i]) && operands.size() < DT_LINE_LENGTH)
                     operands += static_cast<char>(k[i++]);
                 operands += '"';
             } else {

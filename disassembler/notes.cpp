@@ -23,6 +23,7 @@ static const Note NOTES[] = {
     {NOTE_IN_FRONT_OF_START, false, "in front of the start address, written as data: "},
     {NOTE_NAMES_READ, false, "names read from "},
     {NOTE_HEADER_NAME, true, "a name of the names file that the part's header gives another value: "},
+    {NOTE_WIDE_WORDS, true, "words wider than 12 bits, written as they are (gpasm keeps their low 12 bits): "},
 };
 static_assert(sizeof(NOTES) / sizeof(NOTES[0]) == NOTE_COUNT, "one text per note");
 

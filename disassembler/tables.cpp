@@ -74,13 +74,17 @@ bool is_fill(uint32_t start, uint32_t end) {
     return true;
 }
 
-bool text_table(uint32_t start, uint32_t end) {
+}  // namespace
+
+bool IS_TEXT_TABLE(uint32_t start, uint32_t end) {
     size_t letters = 0;
     int w = 0;
     for (uint32_t a = start; a < end; ++a)
         if (WORD_AT(a, w) && (std::isalnum(w & 0xFF) || (w & 0xFF) == ' ')) ++letters;
     return letters >= TEXT_LETTERS && 2 * letters >= end - start;
 }
+
+namespace {
 
 // The areas with each table laid over them as an area of its own.
 void lay_tables_over(const std::vector<AreaRecord> &tables) {
@@ -134,7 +138,7 @@ void FIND_TABLES() {
     auto add = [&tables](uint32_t start, uint32_t end) {
         AreaRecord table{start, end, true};
         table.is_table = true;
-        table.is_text = text_table(start, end);
+        table.is_text = IS_TEXT_TABLE(start, end);
         tables.push_back(table);
     };
     for (uint32_t a = S.START_ADDR; a < S.END_ADDR;) {

@@ -11,12 +11,32 @@ namespace parts {
 
 namespace {
 
-void add_bits(std::vector<HeaderName> &names, const Register *rows, std::size_t count) {
-    for (std::size_t r = 0; r < count; ++r)
-        for (std::size_t b = 0; b < rows[r].bit_count; ++b) names.push_back({rows[r].bits[b].name, rows[r].bits[b].number});
-}
-
 const char *const ID_LOCATIONS[] = {"_IDLOC0", "_IDLOC1", "_IDLOC2", "_IDLOC3"};
+
+// Every name of the part's header with its value, handed to visit until it
+// returns true; whether it did. A part without a header: the table's W, F,
+// registers and bits alone.
+template <typename Visit>
+bool visit_names(const Part &part, Visit visit) {
+    if (visit(HeaderName{"W", 0}) || visit(HeaderName{"F", 1})) return true;
+    for (std::size_t r = 0; r < part.register_count; ++r)
+        if (visit(HeaderName{part.registers[r].name, part.registers[r].address})) return true;
+    const Register *sets[] = {part.registers, part.write_only};
+    const std::size_t counts[] = {part.register_count, part.write_only_count};
+    for (int s = 0; s < 2; ++s)
+        for (std::size_t r = 0; r < counts[s]; ++r)
+            for (std::size_t b = 0; b < sets[s][r].bit_count; ++b)
+                if (visit(HeaderName{sets[s][r].bits[b].name, sets[s][r].bits[b].number})) return true;
+    if (part.header == nullptr) return false;
+    if (visit(HeaderName{"_CONFIG", part.config_address})) return true;
+    for (unsigned n = 0; n < part.id_count && n < std::size(ID_LOCATIONS); ++n)
+        if (visit(HeaderName{ID_LOCATIONS[n], part.id_address + n})) return true;
+    std::size_t count = 0;
+    const ConfigName *settings = config_names(part, count);
+    for (std::size_t i = 0; i < count; ++i)
+        if (visit(HeaderName{settings[i].name, settings[i].value})) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -25,27 +45,23 @@ bool has_header_names(const Part &part) { return part.header != nullptr && part.
 std::vector<HeaderName> header_names(const Part &part) {
     std::vector<HeaderName> names;
     if (!has_header_names(part)) return names;
-    names.push_back({"W", 0});
-    names.push_back({"F", 1});
-    for (std::size_t r = 0; r < part.register_count; ++r) names.push_back({part.registers[r].name, part.registers[r].address});
-    add_bits(names, part.registers, part.register_count);
-    add_bits(names, part.write_only, part.write_only_count);
-    names.push_back({"_CONFIG", part.config_address});
-    for (unsigned n = 0; n < part.id_count && n < std::size(ID_LOCATIONS); ++n)
-        names.push_back({ID_LOCATIONS[n], part.id_address + n});
-    std::size_t count = 0;
-    const ConfigName *settings = config_names(part, count);
-    for (std::size_t i = 0; i < count; ++i) names.push_back({settings[i].name, settings[i].value});
+    visit_names(part, [&names](const HeaderName &name) {
+        names.push_back(name);
+        return false;
+    });
     return names;
 }
 
 bool header_value(const Part &part, std::string_view name, unsigned &value) {
-    for (const HeaderName &header : header_names(part))
-        if (name == header.name) {
-            value = header.value;
-            return true;
-        }
-    return false;
+    return has_header_names(part) && source_value(part, name, value);
+}
+
+bool source_value(const Part &part, std::string_view name, unsigned &value) {
+    return visit_names(part, [&](const HeaderName &header) {
+        if (name != header.name) return false;
+        value = header.value;
+        return true;
+    });
 }
 
 }  // namespace parts

@@ -30,4 +30,10 @@ std::vector<HeaderName> header_names(const Part &part);
 // table).
 bool header_value(const Part &part, std::string_view name, unsigned &value);
 
+// Whether a source for the part has name without defining it itself, and with
+// what value: header_value for a part with a header; for a part without one,
+// the table's W, F, registers and bits (which a writer then defines at the
+// top).
+bool source_value(const Part &part, std::string_view name, unsigned &value);
+
 }  // namespace parts

@@ -1,6 +1,7 @@
 #!/bin/sh
-# A write that fails ends the run with status 1 and one line on standard error,
-# whether the output file or the console is full.
+# A write that fails ends the run with status 1 and one error line on standard
+# error (beside the notes and warnings of the input), whether the output file
+# or the console is full.
 #   failed_write.sh PROGRAM INPUT OUTPUT [PARAMETERS...]
 # INPUT is made with a short text in an empty folder; OUTPUT, the file the
 # program writes, stands for the full device.
@@ -13,7 +14,7 @@ cd "$dir" || exit 1
 printf '\tNOP\r\n' > "$input"
 fail=0
 check() {  # what, status, file of standard error
-  lines=$(wc -l < "$3")
+  lines=$(grep -cv ': \(note\|warning\): ' "$3")
   if [ "$2" -ne 1 ] || [ "$lines" -ne 1 ]; then
     echo "$1: status $2 (want 1), $lines lines on standard error (want 1)"
     fail=1

@@ -211,4 +211,27 @@ TEST(PartsHeaders, EveryNameOfTheHeaderHasItsValue) {
     EXPECT_GT(names, 56 * 40);
 }
 
+// A source for a part without a header defines the table's names itself: they
+// are its names (W, F, registers, bits), but no configuration or ID names.
+TEST(PartsHeaders, APartWithoutAHeaderHasTheTablesNames) {
+    const parts::Part *part = parts::find_part("16C52");
+    ASSERT_NE(part, nullptr);
+    ASSERT_EQ(part->header, nullptr);
+    unsigned value = 99;
+    EXPECT_FALSE(parts::header_value(*part, "STATUS", value));
+    ASSERT_TRUE(parts::source_value(*part, "STATUS", value));
+    EXPECT_EQ(value, 3u);
+    ASSERT_TRUE(parts::source_value(*part, "Z", value));
+    EXPECT_EQ(value, 2u);
+    ASSERT_TRUE(parts::source_value(*part, "F", value));
+    EXPECT_EQ(value, 1u);
+    EXPECT_FALSE(parts::source_value(*part, "status", value));
+    EXPECT_FALSE(parts::source_value(*part, "_CONFIG", value));
+    EXPECT_FALSE(parts::source_value(*part, "_IDLOC0", value));
+    const parts::Part *with_header = parts::find_part("12F508");
+    ASSERT_NE(with_header, nullptr);
+    ASSERT_TRUE(parts::source_value(*with_header, "_CP_OFF", value));
+    EXPECT_EQ(value, 0xFFFu);
+}
+
 }  // namespace

@@ -1,0 +1,30 @@
+; PIC16C54/55/56/57 VASK DISASSEMBLER   1.0   24-XII-1993
+
+	.TITLE	WIDE.ASM
+	.PROC	PIC16C5X
+	.PROCSET 12F508,DATASIZE,MACINSTR
+	.BASE	10'10
+
+	.LOC	16'0
+
+A_00:
+	MOVE.8		#I_0A,W
+	.16		16'1FFF
+	MOVE.8		W,OSCCAL
+	.16		16'F123
+	JUMP		A_00
+; data: 1 word that no path reaches
+	.16		16'8FFF
+
+
+
+I_0A	=	16'0A
+
+
+
+	.LOC	16'5
+OSCCAL:
+	.BLK.16		1
+
+	.END
+Lines/Symbols: 6/5
