@@ -299,18 +299,25 @@ const Processor PROCESSORS[] = {
 };
 static_assert(sizeof(PROCESSORS) / sizeof(PROCESSORS[0]) == 6, "six processors");
 
+// The part of the register names from here on. Another part while the output
+// is held for the header's names of the first keeps the numbers.
+void set_part(const parts::Part *part) {
+    if (ST.HOLD_OUTPUT && part != ST.PART) ST.NAMES_RULED_OUT = true;
+    ST.PART = part;
+}
+
 // The Microchip name of a .PROCSET operand: the processors VASK always knew
 // by their own operands, any other part by its name ("12F508", "PIC12F508");
 // nullptr for an operand that names none (MACINSTR, DATASIZE ...).
 const char *named_processor(const Line &operand) {
     for (const Processor &proc : PROCESSORS) {
         if (operand == proc.vask) {
-            ST.PART = nullptr;
+            set_part(nullptr);
             return proc.microchip;
         }
     }
     const parts::Part *part = parts::find_part(operand.view());
-    if (part != nullptr) ST.PART = part;
+    if (part != nullptr) set_part(part);
     return part != nullptr ? part->name : nullptr;
 }
 
