@@ -9,7 +9,9 @@ run a program at all: the run ends, with any status, without one byte of
 output and without touching a file. No run of these programs is silent (each
 starts with its banner, each failure writes its line on standard error), so
 such a run is tried again, at most RETRIES times, and each retry is counted in
-the file WINE_RETRY_LOG names."""
+the file WINE_RETRY_LOG names. So is a run at whose end wine's own loader
+failed (its line "Inconsistency detected by ld.so" in the output, status 127):
+the status of the program is lost there."""
 
 import os
 import subprocess
@@ -17,24 +19,31 @@ import sys
 
 RETRIES = 3
 TIMEOUT = 120
+LOADER_FAILURE = b"Inconsistency detected by ld.so"
 WINE = "/usr/lib/wine/wine64" if os.access("/usr/lib/wine/wine64", os.X_OK) else "wine"
 
 
-def run_on_wine(exe, params, stdin, merged):
+def run_on_wine(exe, params, stdin, merged, before_retry=None):
     """(status, standard output, standard error) of one run; with merged,
-    standard error goes to standard output."""
+    standard error goes to standard output. before_retry, if given, puts the
+    files back as they were before the run, ahead of a run tried again."""
     env = dict(os.environ, WINEDEBUG="-all")
     for attempt in range(RETRIES + 1):
         proc = subprocess.run([WINE, exe] + params, input=stdin, stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT if merged else subprocess.PIPE, env=env, timeout=TIMEOUT)
         result = proc.returncode, proc.stdout, proc.stderr or b""
-        if result[1] or result[2] or attempt == RETRIES:
+        loader_failed = LOADER_FAILURE in result[1] or LOADER_FAILURE in result[2]
+        if ((result[1] or result[2]) and not loader_failed) or attempt == RETRIES:
             return result
         log = os.environ.get("WINE_RETRY_LOG")
         if log:
             with open(log, "a") as f:
-                f.write("wine ran %s %s without a byte of output (status %d): tried again\n"
-                        % (os.path.basename(exe), " ".join(params), result[0]))
+                f.write("wine ran %s %s %s (status %d): tried again\n"
+                        % (os.path.basename(exe), " ".join(params),
+                           "and its loader failed at the end" if loader_failed else "without a byte of output",
+                           result[0]))
+        if before_retry:
+            before_retry()
 
 
 def read_stdin():

@@ -86,7 +86,8 @@ def main():
     linux_result = run(linux, params, stdin, merged)
     linux_files = snapshot(folders)
     restore(before, linux_files)
-    windows_result = run_on_wine(windows, params, stdin, merged)
+    windows_result = run_on_wine(windows, params, stdin, merged,
+                                 before_retry=lambda: restore(before, snapshot(folders)))
     windows_files = snapshot(folders)
 
     status, out, err = windows_result
