@@ -44,9 +44,6 @@ bool path_ends_at(uint32_t address) {
     return address == S.START_ADDR || !WORD_AT(address - 1, before) || FLOW_OF(before) != FlowKind::SKIP;
 }
 
-// Sixteen equal words in a row are a fill, not code.
-constexpr uint32_t FILL_RUN = 16;
-
 // Is an address inside one of the stretches of code (sorted, not touching)?
 bool in_code(const std::vector<AreaRecord> &code, uint32_t address) {
     auto after = std::upper_bound(code.begin(), code.end(), address,
@@ -84,7 +81,7 @@ bool piece_reads_as_code(const std::vector<AreaRecord> &code, uint32_t from, uin
         const FlowKind kind = FLOW_OF(w);
         if (kind == FlowKind::ERASED) return false;
         run = w == previous ? run + 1 : 1;
-        if (run >= FILL_RUN) return false;
+        if (run >= CODE_FILL_RUN) return false;
         if (kind == FlowKind::GOTO || kind == FlowKind::CALL) {
             const uint32_t t = target_of(page, w, kind);
             int tw = 0;

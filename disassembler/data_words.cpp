@@ -15,7 +15,6 @@ namespace dis {
 namespace {
 
 constexpr uint32_t ERASED_RUN = 2;  // so many erased words are a run of their own
-constexpr uint32_t FILL_RUN = 8;    // so many equal words are a fill
 
 int word_at(uint32_t address) {
     int w = -1;
@@ -75,7 +74,7 @@ void DESCRIBE_DATA() {
             const uint32_t run_end = same_words_end(a, area.end);
             const int w = word_at(a);
             const bool erased = w == 0xFFF && run_end - a >= ERASED_RUN;
-            const bool fill = w != 0xFFF && run_end - a >= FILL_RUN;
+            const bool fill = w != 0xFFF && run_end - a >= DATA_FILL_RUN;
             if (!erased && !fill) {
                 a = std::max(run_end, a + 1);
                 continue;

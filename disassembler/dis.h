@@ -12,6 +12,10 @@
 
 namespace dis {
 
+// ---- runs of one word --------------------------------------------------------
+constexpr uint32_t CODE_FILL_RUN = 16;  // so many equal words in a row are a fill, no code nor table
+constexpr uint32_t DATA_FILL_RUN = 8;   // so many equal data words are a fill (/G: a FILL line)
+
 // ---- diagnostics.cpp: fatal errors and notes ---------------------------------
 constexpr int FATAL_STATUS = 4;    // a run ended by FATAL fails
 constexpr int USAGE_STATUS = 1;    // a wrong command line

@@ -17,7 +17,7 @@ namespace dis {
 namespace {
 
 constexpr int ALL_BITS = 0xFFF;        // a word of the 12-bit core
-constexpr size_t DW_PER_LINE = 8;      // data words on one DW line; as many of one word and more: FILL
+constexpr size_t DW_PER_LINE = 8;      // data words on one DW line
 constexpr size_t DT_LINE_LENGTH = 60;  // a DT line ends behind the operand that passes this length
 constexpr const char *CALIBRATION_NOTE = "\t; the factory oscillator calibration value (for OSCCAL)";
 constexpr const char *PAGE_NOTE = "\t; page not known: the label names page 0";
@@ -203,10 +203,11 @@ void flush_data() {
     const std::vector<int> &words = w.run_words;
     std::string label = w.run_label;
     for (size_t i = 0; i < words.size();) {
-        // a line's worth of one word and more: FILL word, count
+        // a fill of one word: FILL word, count
         size_t same = 1;
         while (i + same < words.size() && words[i + same] == words[i]) ++same;
-        size_t n = same >= DW_PER_LINE ? same : 0;
+        const bool fill = same >= DATA_FILL_RUN;
+        size_t n = fill ? same : 0;
         std::string operands;
         if (n > 0) {
             operands = hex(static_cast<uint32_t>(words[i]), 3) + ", " + hex(static_cast<uint32_t>(n), 1);
@@ -217,7 +218,7 @@ void flush_data() {
             }
         }
         statement_line(w.run_start + static_cast<uint32_t>(i), static_cast<uint32_t>(n), label,
-                       same >= DW_PER_LINE ? "FILL" : "DW", operands);
+                       fill ? "FILL" : "DW", operands);
         label.clear();
         i += n;
     }

@@ -22,7 +22,6 @@ namespace dis {
 namespace {
 
 constexpr uint32_t TABLE_ENTRIES = 2;  // a table has two entries at least
-constexpr uint32_t FILL_RUN = 16;      // so many equal words are a fill
 constexpr size_t TEXT_LETTERS = 3;     // a text has so many letters, digits or blanks at least,
                                        // and they are half its entries at least
 
@@ -68,7 +67,7 @@ bool reached_in_line(const ProgramMap &map, uint32_t address) {
 bool is_fill(uint32_t start, uint32_t end) {
     int first = 0, w = 0;
     WORD_AT(start, first);
-    if (end - start < FILL_RUN) return false;
+    if (end - start < CODE_FILL_RUN) return false;
     for (uint32_t a = start; a < end; ++a)
         if (!WORD_AT(a, w) || w != first) return false;
     return true;
