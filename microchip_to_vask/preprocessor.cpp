@@ -90,6 +90,18 @@ bool names_define(const std::string &word) {
 
 namespace {
 
+// Puts the character at p into the argument being read: a quoted text whole
+// (p goes to its last character), a blank not at all.
+void put_in_argument(std::string_view text, size_t &p, std::string &arg) {
+    if (is_quote(text[p])) {
+        const size_t behind = behind_quoted(text, p);
+        arg.append(text.substr(p, behind - p));
+        p = behind - 1;
+    } else if (!is_blank(text[p])) {
+        arg += text[p];
+    }
+}
+
 // The arguments of a call NAME(a,b) whose "(" stands at open in text: each
 // without its blanks; end goes behind the ")". False when it is not closed.
 bool call_arguments(std::string_view text, size_t open, std::vector<std::string> &args, size_t &end) {
@@ -97,24 +109,20 @@ bool call_arguments(std::string_view text, size_t open, std::vector<std::string>
     std::string arg;
     for (size_t p = open; p < text.size(); ++p) {
         const char c = text[p];
-        if (is_quote(c)) {
-            const size_t behind = behind_quoted(text, p);
-            arg.append(text.substr(p, behind - p));
-            p = behind - 1;
-            continue;
+        if (!is_quote(c)) {
+            if (c == '(' && depth++ == 0) continue;
+            if (c == ')' && --depth == 0) {
+                args.push_back(arg);
+                end = p + 1;
+                return true;
+            }
+            if (c == ',' && depth == 1) {
+                args.push_back(arg);
+                arg.clear();
+                continue;
+            }
         }
-        if (c == '(' && depth++ == 0) continue;
-        if (c == ')' && --depth == 0) {
-            args.push_back(arg);
-            end = p + 1;
-            return true;
-        }
-        if (c == ',' && depth == 1) {
-            args.push_back(arg);
-            arg.clear();
-        } else if (!is_blank(c)) {
-            arg += c;
-        }
+        put_in_argument(text, p, arg);
     }
     return false;
 }
@@ -128,19 +136,15 @@ bool plain_arguments(std::string_view text, size_t pos, std::vector<std::string>
     size_t p = pos;
     for (; p < text.size() && text[p] != ';'; ++p) {
         const char c = text[p];
-        if (is_quote(c)) {
-            const size_t behind = behind_quoted(text, p);
-            arg.append(text.substr(p, behind - p));
-            p = behind - 1;
-            continue;
+        if (!is_quote(c)) {
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            if (c == ',' && depth == 0) {
+                args.push_back(arg);
+                arg.clear();
+                continue;
+            }
         }
-        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
-        if (c == ',' && depth == 0) {
-            args.push_back(arg);
-            arg.clear();
-        } else if (!is_blank(c)) {
-            arg += c;
-        }
+        put_in_argument(text, p, arg);
     }
     if (args.empty() && arg.empty()) return false;
     args.push_back(arg);
